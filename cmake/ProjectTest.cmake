@@ -1,0 +1,21 @@
+# project_test(<name> SOURCES <files...> LIBRARIES <targets...> [FONTS <config>] [LABELS <labels...>])
+#
+# Registers one GoogleTest executable with CTest, the same way for every test: run from the
+# source tree, on Qt's offscreen platform, with fonts pinned by one of the test font
+# configurations under tests/fixtures/fonts (FONTS names the folder; default "with-arial-black").
+find_package(GTest REQUIRED)
+
+set(PROJECT_TEST_FONTS_DIR "${PROJECT_BINARY_DIR}/test-fonts" CACHE INTERNAL "")
+
+function(project_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FONTS" "SOURCES;LIBRARIES;LABELS")
+    if(NOT ARG_FONTS)
+        set(ARG_FONTS with-arial-black)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${PROJECT_TEST_FONTS_DIR}/${ARG_FONTS}/fonts.conf;TEST_OUTPUT_DIR=${PROJECT_BINARY_DIR}/test-output"
+        LABELS "${ARG_LABELS}")
+endfunction()
