@@ -1,5 +1,7 @@
 #include "face_metrics.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>

@@ -6,8 +6,10 @@
 
 #include <optional>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+// FreeType's own declaration, repeated so that the computation below can be used (and tested)
+// without FreeType's headers.
+struct FT_FaceRec_;
+typedef struct FT_FaceRec_* FT_Face;
 
 namespace gdiplus_engine {
 
