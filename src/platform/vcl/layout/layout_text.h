@@ -65,6 +65,10 @@ struct ParseResult {
     std::optional<Error> error;  // set otherwise
 };
 
+// Objects nest at most this deep (the top-level object is at depth 1); deeper texts are refused
+// so that no text can exhaust the stack.
+inline constexpr int kMaxObjectDepth = 64;
+
 // Parses a UTF-8 layout text that holds exactly one top-level object.
 ParseResult ParseLayout(std::string_view resourceName, std::string_view text);
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// Named resources compiled into the executable: the form layouts, the application manifest,
+// the icon images. CMake's embed_resources() (cmake/EmbedResources.cmake) puts them there.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace vcl {
+
+// The bytes embedded under `name` (compared exactly, case included), or nothing when the
+// executable holds no resource of that name. The bytes live as long as the program.
+std::optional<std::span<const std::byte>> FindResource(std::string_view name);
+
+// The same bytes seen as text, for resources that hold text (layouts, the manifest).
+std::optional<std::string_view> FindResourceText(std::string_view name);
+
+}  // namespace vcl
