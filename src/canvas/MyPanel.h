@@ -1,0 +1,29 @@
+#pragma once
+
+// The shear panel: a panel that carries the two shear factors and draws, on every paint, a
+// 130 x 100 rectangle, its inscribed ellipse and a word as one path whose points are sheared by
+// those factors, hatched under the even-odd rule and outlined, over two dashed axes through the
+// panel's centre. The figure's top-left corner sits at that centre.
+
+#include <vcl.h>
+
+class TMyPanel : public TPanel {
+private:
+    float FXAddValue;  // how much of y is added to x: the matrix term m21
+    float FYAddValue;  // how much of x is added to y: the matrix term m12
+
+public:
+    // Both factors start at 0.0, so the first paint shows the figure unsheared. Parent, bounds,
+    // colour and style are the creator's to set.
+    explicit TMyPanel(TComponent* AOwner);
+
+    float XAddValue() const { return FXAddValue; }
+    float YAddValue() const { return FYAddValue; }
+    // A write takes effect only on a panel that has a parent and only when the value differs
+    // (exactly) from the stored one; then it stores it and asks for one repaint.
+    void SetXAddValue(float Value);
+    void SetYAddValue(float Value);
+
+protected:
+    void Paint() override;
+};

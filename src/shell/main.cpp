@@ -1,0 +1,13 @@
+// The program's entry. The drawing layer is started before the first statement here and shut
+// down after the last (see the drawing layer's wrapper module).
+
+#include "Unit1.h"
+
+int main()
+{
+    Application->Initialize();
+    Application->SetMainFormOnTaskBar(true);
+    Application->SetDesktopFileName(u"org.shearview.ShearView");
+    Application->CreateForm(&Form1);
+    return Application->Run();
+}

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# End to end: the real shearview binary in a real X window (Xvfb) under a real window manager
+# (openbox), driven with xdotool and wmctrl, checked on screenshots taken with ImageMagick.
+#
+#   shearview_e2e.sh <shearview binary> <output folder>
+#
+# Leaves screenshot.png (the window after a few key presses) in the output folder.
+set -uo pipefail
+
+binary="$1"
+output="$2"
+mkdir -p "$output"
+work="$(mktemp -d)"
+failures=0
+passes=0
+
+cleanup() {
+    [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null
+    [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null
+    [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+check() {  # check <description> <command...>
+    local description="$1"
+    shift
+    if "$@"; then
+        echo "ok: $description"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $description"
+        failures=$((failures + 1))
+    fi
+}
+
+wait_for() {  # wait_for <seconds> <command...>: polls until the command succeeds
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- The X server and the window manager ---------------------------------------------------
+screen_width=1280
+screen_height=1024
+Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || { echo "FAILED: openbox did not start"; exit 1; }
+wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+
+# --- Start the program ---------------------------------------------------------------------
+caption='GDI+  TGPMatrix  平行四辺形の描画領域'
+QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=""
+find_window() { window="$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)"; [[ -n "$window" ]]; }
+wait_for 20 find_window || { echo "FAILED: no window appeared"; cat "$work/app.log"; exit 1; }
+find_window
+sleep 0.5  # let the first paint reach the screen
+
+geometry() {  # sets x, y, width, height of the window's client area, in root coordinates
+    local info
+    info="$(xwininfo -id "$window")"
+    x="$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")"
+    y="$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")"
+    width="$(awk '/Width:/ {print $NF}' <<<"$info")"
+    height="$(awk '/Height:/ {print $NF}' <<<"$info")"
+}
+
+pixel() {  # pixel <file> <x> <y>: the colour as RRGGBB
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+shot() {  # shot <file>: the window's client area
+    import -window "$window" "$1"
+}
+
+# --- The window as it opens ----------------------------------------------------------------
+check "caption is '$caption'" test "$(xdotool getwindowname "$window")" = "$caption"
+geometry
+check "client area is 354 x 326 (got $width x $height)" test "$width" -eq 354 -a "$height" -eq 326
+
+read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS \
+    | sed -e 's/.*= //' -e 's/,//g')
+outer_width=$((width + frame_left + frame_right))
+outer_height=$((height + frame_top + frame_bottom))
+expected_left=$(((screen_width - outer_width) / 2))
+expected_top=$(((screen_height - outer_height) / 2))
+actual_left=$((x - frame_left))
+actual_top=$((y - frame_top))
+near() { local d=$(($1 - $2)); ((d >= -1 && d <= 1)); }
+check "window centred on the screen (frame at $actual_left,$actual_top, expected $expected_left,$expected_top)" \
+    near "$actual_left" "$expected_left"
+check "window centred vertically" near "$actual_top" "$expected_top"
+
+actions="$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"
+check "the window can be closed" grep -q _NET_WM_ACTION_CLOSE <<<"$actions"
+check "the window cannot be minimised" bash -c '! grep -q _NET_WM_ACTION_MINIMIZE <<<"$0"' "$actions"
+check "the window cannot be maximised" bash -c '! grep -q _NET_WM_ACTION_MAXIMIZE <<<"$0"' "$actions"
+check "the window can be resized" grep -q _NET_WM_ACTION_RESIZE <<<"$actions"
+
+# The panel sits at (5, 70) in the client area; its centre, the axes' crossing, at
+# (5 + 344 div 2, 70 + 251 div 2) = (177, 195). The figure's rectangle has its top-left corner
+# there. Probes on its outline stay off the dashed axes, which are drawn over it: along the
+# horizontal axis (from x = -172) only every fourth pixel, x = 3, 7, ..., shows the outline.
+figure="004080"
+shot "$work/start.png"
+check "panel background is white" test "$(pixel "$work/start.png" 20 320)" = ffffff
+check "rectangle's top edge starts at the axes' crossing" test "$(pixel "$work/start.png" 180 195)" = "$figure"
+check "rectangle's bottom edge starts at (0, 100)" test "$(pixel "$work/start.png" 178 295)" = "$figure"
+check "rectangle's bottom-right corner at (130, 100)" test "$(pixel "$work/start.png" 307 295)" = "$figure"
+check "the dashed vertical axis runs through the centre" test "$(pixel "$work/start.png" 177 100)" = 000000
+
+# --- Keyboard: the first slider has the focus; each Right arrow adds 0.01 to the x factor ----
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+for _ in $(seq 50); do xdotool key --window "$window" Right; done
+sleep 0.5
+shot "$work/sheared.png"
+cp "$work/sheared.png" "$output/screenshot.png"
+# With x factor 0.5 the bottom edge moves 50 pixels right: its left end is at (50, 100).
+check "arrow keys shear the figure: the bottom edge now starts at (50, 100)" \
+    test "$(pixel "$work/sheared.png" 228 295)" = "$figure"
+check "arrow keys shear the figure: (1, 100) is outside the parallelogram" \
+    test "$(pixel "$work/sheared.png" 178 295)" = ffffff
+check "the corner at the axes' crossing stays" test "$(pixel "$work/sheared.png" 180 195)" = "$figure"
+
+# --- Resizing: the panel follows the window, the figure stays at the panel's centre ---------
+xdotool windowsize --sync "$window" 500 400 >/dev/null 2>&1 || xdotool windowsize "$window" 500 400
+wait_for 5 bash -c "xwininfo -id $window | grep -q 'Width: 500'"
+sleep 0.5
+geometry
+check "client area resized to 500 x 400 (got $width x $height)" test "$width" -eq 500 -a "$height" -eq 400
+shot "$work/resized.png"
+# Panel 490 x 325 at (5, 70): centre (5 + 245, 70 + 162) = (250, 232); the horizontal axis
+# now starts at x = -245, so the outline shows at x = 2, 6, ...
+check "after resizing the corner sits at the panel's new centre" \
+    test "$(pixel "$work/resized.png" 252 232)" = "$figure"
+check "after resizing the old corner is plain white" \
+    test "$(pixel "$work/resized.png" 180 195)" = ffffff
+
+# --- The close box ends the program with status 0 ------------------------------------------
+wmctrl -i -c "$window"
+status=124
+for _ in $(seq 100); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+app_pid=""
+check "closing the window ends the program with status 0 (got $status)" test "$status" -eq 0
+
+echo "$passes passed, $failures failed"
+((failures == 0))
