@@ -1,0 +1,58 @@
+#pragma once
+
+// The one-pixel pen: what GDI+ draws, without smoothing, for a pen no wider than one device
+// pixel. Each segment of a figure becomes a staircase with exactly one pixel per step along its
+// major axis, the minor coordinate rounded, both end points included. Where segments meet (a
+// flattened curve has many), a pixel that would make an L-shaped corner between two diagonal
+// neighbours is left out, so curves stay one-pixel staircases too. A polygon stroke one unit
+// wide would instead double pixels on diagonals and drop them on steep curves.
+//
+// Dashes count pixels along the figure from its first pixel: pixel i is drawn when i falls on
+// an "on" run of the dash pattern, one pixel per unit.
+//
+// Only pixels near the buffer are visited; the rest of a segment is counted, not walked, so an
+// enormous line costs no more than a short one and keeps its dash phase.
+
+#include "flat_path.h"
+
+#include <gdi.h>
+
+#include <cstdint>
+#include <span>
+
+namespace gdiplus_engine {
+
+class StaircasePen {
+public:
+    // color is premultiplied; dashRuns as DashRuns gives them (empty for solid).
+    StaircasePen(const GdiPixelBuffer& buffer, std::uint32_t color, std::span<const double> dashRuns);
+
+    void DrawFigure(const DevicePoint* points, std::size_t count, bool closed);
+
+private:
+    struct Pixel {
+        std::int64_t x;
+        std::int64_t y;
+        bool operator==(const Pixel&) const = default;
+    };
+
+    void Segment(DevicePoint from, DevicePoint to, bool continuation);
+    void Push(Pixel pixel);
+    void Skip(double pixels);
+    void Accept(Pixel pixel);
+    void Plot(Pixel pixel);
+
+    GdiPixelBuffer buffer_;
+    std::uint32_t color_;
+    std::span<const double> dashRuns_;
+
+    double index_ = 0;  // pixels accepted or skipped so far in this figure
+    Pixel previous_ {};  // the last accepted pixel
+    bool havePrevious_ = false;
+    Pixel pending_ {};  // held back until the next pixel shows whether it is a corner
+    bool havePending_ = false;
+    Pixel lastPushed_ {};
+    bool havePushed_ = false;
+};
+
+}  // namespace gdiplus_engine
