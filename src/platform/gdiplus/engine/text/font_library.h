@@ -40,6 +40,10 @@ enum class TextAlignment { Near, Center, Far };
 // Style bits as GDI+'s FontStyle: 0 regular, 1 bold, 2 italic, 3 bold italic.
 using FontStyleBits = std::int32_t;
 
+// A layout rectangle and the string format's two alignments. Horizontally each line's advance
+// width is placed: Near 1/6 em in from the left edge, Far 1/6 em in from the right, Center
+// centred. Vertically the block of line boxes, each LineSpacing high, is placed at the top,
+// bottom or centre; a line's baseline lies CellAscent below its box's top.
 struct TextLayout {
     float x;
     float y;
@@ -67,18 +71,27 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // Looks name up among the installed families, case-insensitively, with no fallback and no
-    // substitution. The answer (found or not) is kept, so asking again does no file I/O.
+    // substitution; blanks count ("ArialBlack" is not "Arial Black"). The answer (found or not)
+    // is kept, so asking again does no file I/O. *family is the family on Ok and null on
+    // NotInstalled; Failed (fontconfig could not load a configuration) is not kept.
     FontResult FindFamily(std::u16string_view name, const FontFamilyEntry** family);
 
     // The family's name as installed.
     std::u16string FamilyName(const FontFamilyEntry& family) const;
 
-    // The metrics of the family's face of the given style.
+    // The metrics of the family's face of the given style. Regular takes the family's upright
+    // face nearest to a normal weight, however heavy (a family whose one face is black has it
+    // as its regular); bold a face of weight 600 or more; italic a slanted face. The face's file
+    // is read once, on first use. StyleNotInstalled when no face fits; Failed for style bits
+    // beyond bold, italic, underline and strikeout or a face FreeType cannot use.
     FontResult Metrics(const FontFamilyEntry& family, FontStyleBits style, FaceMetrics* metrics);
 
     // Appends the outlines of text, set at emSize world units per em in the family's face of
     // the given style, laid out in layout: lines broken at line feeds only, no hinting, no
     // kerning. Each glyph contour is one closed figure of start, line and cubic Bezier points.
+    // Empty text appends nothing and succeeds. Failed for an emSize that is not finite and
+    // positive, a layout that is not finite or has an unknown alignment, or outlines that would
+    // leave float's range; on any failure nothing is appended.
     FontResult AppendString(const FontFamilyEntry& family, FontStyleBits style, std::u16string_view text,
         float emSize, const TextLayout& layout, std::vector<OutlinePoint>& points,
         std::vector<std::uint8_t>& types);

@@ -1,0 +1,59 @@
+#pragma once
+
+// Opened FreeType faces, one per face of a font file, kept until the cache is destroyed.
+
+#include "font_family_entry.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace gdiplus_engine {
+
+struct OpenFace {
+    FT_Face face;
+    FaceMetrics metrics;
+};
+
+class FaceCache {
+public:
+    FaceCache() = default;
+    FaceCache(const FaceCache&) = delete;
+    FaceCache& operator=(const FaceCache&) = delete;
+
+    // The face described, opened on first use. Null when FreeType cannot start, the file cannot
+    // be read, it holds no scalable face at that index, or its metrics are out of range. Either
+    // answer is kept: a file is read once, into memory, so later calls touch no file and a
+    // font file replaced under a running program cannot fault it.
+    OpenFace const* Open(FaceDescription const& description);
+
+private:
+    struct CloseFace {
+        void operator()(FT_Face face) const noexcept { FT_Done_Face(face); }
+    };
+    struct CloseLibrary {
+        void operator()(FT_Library library) const noexcept { FT_Done_FreeType(library); }
+    };
+    struct Entry {
+        std::unique_ptr<FT_FaceRec_, CloseFace> owner;
+        OpenFace open;
+    };
+
+    FT_Library Library();
+    std::vector<FT_Byte> const* FileBytes(std::string const& path);
+    std::unique_ptr<Entry> OpenEntry(FaceDescription const& description);
+
+    // Members are destroyed last first: the faces before the bytes they read, both before the
+    // library that made them.
+    std::unique_ptr<FT_LibraryRec_, CloseLibrary> library_;
+    bool libraryTried_ = false;
+    std::map<std::string, std::unique_ptr<std::vector<FT_Byte>>> files_;  // null: unreadable
+    std::map<std::pair<std::string, int>, std::unique_ptr<Entry>> faces_;  // null: unusable
+};
+
+}  // namespace gdiplus_engine
