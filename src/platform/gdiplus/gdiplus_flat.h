@@ -11,8 +11,8 @@
 //   given (so nothing leaks when objects outlive the session) and then report
 //   GdiplusNotInitialized.
 // - Null pointers, unknown enum values, non-finite numbers and negative sizes give
-//   InvalidParameter. A call that fails leaves its objects unchanged and sets any output handle
-//   it was given to null.
+//   InvalidParameter. A call that fails leaves its objects unchanged; a creation function that
+//   fails, for whatever reason, sets the output handle it was given to null.
 // - No exception leaves a function; running out of memory gives OutOfMemory.
 // - Deleting one object never invalidates another: objects hold no references to each other.
 // - Everything runs on one thread; no function is safe to call concurrently with another.
@@ -247,7 +247,7 @@ struct GpRectF {
 struct GpGraphics;
 struct GpPen;
 struct GpBrush;
-struct GpHatch;  // a hatch brush; every GpHatch* may be passed where a GpBrush* is expected
+struct GpHatch;  // a hatch brush; a GpHatch* is a GpBrush* (reinterpret_cast) for GdipFillPath and GdipDeleteBrush
 struct GpFontFamily;
 struct GpFontCollection;  // no collection can be created; only null is accepted
 struct GpStringFormat;
@@ -353,8 +353,8 @@ GpStatus WINGDIPAPI GdipGetHatchBackgroundColor(GpHatch* brush, ARGB* backColor)
 // no fallback and no substitution.
 // ---------------------------------------------------------------------------------------------
 
-// FontFamilyNotFound, and no object, when no installed family has that name; InvalidParameter
-// for a null or empty name or any collection (none can be created here).
+// FontFamilyNotFound, and no object, when no installed family has that name (an empty name
+// included); InvalidParameter for a null name or any collection (none can be created here).
 GpStatus WINGDIPAPI GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* fontCollection,
     GpFontFamily** fontFamily);
 GpStatus WINGDIPAPI GdipDeleteFontFamily(GpFontFamily* fontFamily);

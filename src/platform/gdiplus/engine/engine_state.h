@@ -11,6 +11,7 @@
 #include "hatch_patterns.h"
 #include "path_data.h"
 #include "scan_converter.h"
+#include "text/font_library.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,7 @@ struct EngineState {
     std::vector<ULONG_PTR> tokens;  // the starts not yet shut down
     std::uint64_t session = 0;      // tells objects of an earlier session from this one's
 
+    FontLibrary fonts;  // keeps every family it found and every face it opened
     HatchPatterns hatches;
     CairoTarget target;
 
@@ -29,6 +31,8 @@ struct EngineState {
     ScanConverter scanConverter;
     std::vector<Span> spans;
     PathData line;
+    std::vector<OutlinePoint> glyphPoints;
+    std::vector<std::uint8_t> glyphTypes;
 };
 
 // The running engine, or null before the first start and after the last shutdown.

@@ -12,19 +12,14 @@ GpStatus WINGDIPAPI GdipCreateHatchBrush(GpHatchStyle hatchStyle, ARGB foreColor
     return FlatCall([&](EngineState&) {
         if (!brush || !IsKnown(hatchStyle))
             return InvalidParameter;
-        auto* hatch = new GpHatch {};
-        hatch->kind = GpBrush::Kind::Hatch;
-        hatch->style = hatchStyle;
-        hatch->foreground = foreColor;
-        hatch->background = backColor;
-        *brush = hatch;
+        *brush = new GpHatch {{hatchStyle, foreColor, backColor}};
         return Ok;
     });
 }
 
 GpStatus WINGDIPAPI GdipDeleteBrush(GpBrush* brush)
 {
-    // Hatches are the only brushes; the base has no virtual destructor to find them by.
+    // Every brush was made as a GpHatch.
     return FlatDelete(brush, [](GpBrush* b) { delete static_cast<GpHatch*>(b); });
 }
 

@@ -71,7 +71,7 @@ GpStatus WINGDIPAPI GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* p
     return FlatCall([&](EngineState& engine) {
         if (!graphics || !brush || !path)
             return InvalidParameter;
-        return FillPathOnDevice(engine, *graphics, *static_cast<const GpHatch*>(brush), path->data, path->fillMode);
+        return FillPathOnDevice(engine, *graphics, *brush, path->data, path->fillMode);
     });
 }
 

@@ -32,6 +32,18 @@ Status CopyOut(const GpPath& path, Out* out, INT count, const Source& source, Co
     return Ok;
 }
 
+// A figure laid out in a rectangle of non-negative size.
+Status AddBoxFigure(GpPath* path, INT x, INT y, INT width, INT height,
+    void (PathData::*add)(double, double, double, double))
+{
+    return WithPath(path, [&](GpPath& p) {
+        if (width < 0 || height < 0)
+            return InvalidParameter;
+        (p.data.*add)(x, y, width, height);
+        return Ok;
+    });
+}
+
 }  // namespace
 
 GpStatus WINGDIPAPI GdipCreatePath(GpFillMode fillMode, GpPath** path)
@@ -69,22 +81,12 @@ GpStatus WINGDIPAPI GdipSetPathFillMode(GpPath* path, GpFillMode fillMode)
 
 GpStatus WINGDIPAPI GdipAddPathRectangleI(GpPath* path, INT x, INT y, INT width, INT height)
 {
-    return WithPath(path, [&](GpPath& p) {
-        if (width < 0 || height < 0)
-            return InvalidParameter;
-        p.data.AddRectangle(x, y, width, height);
-        return Ok;
-    });
+    return AddBoxFigure(path, x, y, width, height, &PathData::AddRectangle);
 }
 
 GpStatus WINGDIPAPI GdipAddPathEllipseI(GpPath* path, INT x, INT y, INT width, INT height)
 {
-    return WithPath(path, [&](GpPath& p) {
-        if (width < 0 || height < 0)
-            return InvalidParameter;
-        p.data.AddEllipse(x, y, width, height);
-        return Ok;
-    });
+    return AddBoxFigure(path, x, y, width, height, &PathData::AddEllipse);
 }
 
 GpStatus WINGDIPAPI GdipTransformPath(GpPath* path, GpMatrix* matrix)

@@ -6,6 +6,7 @@
 #include "affine.h"
 #include "gdiplus_flat.h"
 #include "path_data.h"
+#include "text/font_library.h"
 
 #include <gdi.h>
 
@@ -23,15 +24,19 @@ struct GpPen {
     DashStyle dashStyle;
 };
 
+// Hatches are the only brushes. GpHatch adds no members, so a GpHatch and its GpBrush are
+// pointer-interconvertible and callers that see only the opaque types may cast between them.
 struct GpBrush {
-    enum class Kind { Hatch };
-    Kind kind;
-};
-
-struct GpHatch : GpBrush {
     HatchStyle style;
     ARGB foreground;
     ARGB background;
+};
+
+struct GpHatch : GpBrush { };
+
+struct GpFontFamily {
+    const gdiplus_engine::FontFamilyEntry* entry;  // owned by the engine's font library
+    std::uint64_t session;  // the engine session that found it; the entry dies with the session
 };
 
 struct GpStringFormat {

@@ -5,7 +5,7 @@
 
 namespace gdiplus_engine {
 
-void PathData::Add(double x, double y, std::uint8_t type)
+void PathData::AddPoint(double x, double y, std::uint8_t type)
 {
     points_.push_back({float(x), float(y)});
     types_.push_back(type);
@@ -13,18 +13,17 @@ void PathData::Add(double x, double y, std::uint8_t type)
 
 void PathData::AddLine(double x1, double y1, double x2, double y2)
 {
-    Add(x1, y1, PathPointTypeStart);
-    Add(x2, y2, PathPointTypeLine);
+    AddPoint(x1, y1, PathPointTypeStart);
+    AddPoint(x2, y2, PathPointTypeLine);
 }
 
 void PathData::AddRectangle(double x, double y, double width, double height)
 {
-    points_.reserve(points_.size() + 4);
-    types_.reserve(types_.size() + 4);
-    Add(x, y, PathPointTypeStart);
-    Add(x + width, y, PathPointTypeLine);
-    Add(x + width, y + height, PathPointTypeLine);
-    Add(x, y + height, PathPointTypeLine | PathPointTypeCloseSubpath);
+    Reserve(4);
+    AddPoint(x, y, PathPointTypeStart);
+    AddPoint(x + width, y, PathPointTypeLine);
+    AddPoint(x + width, y + height, PathPointTypeLine);
+    AddPoint(x, y + height, PathPointTypeLine | PathPointTypeCloseSubpath);
 }
 
 void PathData::AddEllipse(double x, double y, double width, double height)
@@ -43,18 +42,11 @@ void PathData::AddEllipse(double x, double y, double width, double height)
         {cx - rx, cy - ky}, {cx - kx, cy - ry}, {cx, cy - ry},
         {cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy},
     };
-    points_.reserve(points_.size() + 13);
-    types_.reserve(types_.size() + 13);
-    Add(layout[0].x, layout[0].y, PathPointTypeStart);
+    Reserve(13);
+    AddPoint(layout[0].x, layout[0].y, PathPointTypeStart);
     for (int i = 1; i < 12; ++i)
-        Add(layout[i].x, layout[i].y, PathPointTypeBezier);
-    Add(layout[12].x, layout[12].y, PathPointTypeBezier | PathPointTypeCloseSubpath);
-}
-
-void PathData::Append(const std::vector<PathPoint>& points, const std::vector<std::uint8_t>& types)
-{
-    points_.insert(points_.end(), points.begin(), points.end());
-    types_.insert(types_.end(), types.begin(), types.end());
+        AddPoint(layout[i].x, layout[i].y, PathPointTypeBezier);
+    AddPoint(layout[12].x, layout[12].y, PathPointTypeBezier | PathPointTypeCloseSubpath);
 }
 
 bool PathData::Transform(const Affine& matrix)

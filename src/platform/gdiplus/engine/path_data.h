@@ -36,16 +36,20 @@ public:
     // A closed figure of 4 cubic Beziers inscribed in the rectangle, starting at its right
     // middle and running clockwise on screen.
     void AddEllipse(double x, double y, double width, double height);
-    // Appends figures that are already well formed (each begins with a Start point).
-    void Append(const std::vector<PathPoint>& points, const std::vector<std::uint8_t>& types);
+    // Appends one point of figures that are already well formed (each begins with a Start
+    // point), such as glyph outlines.
+    void AddPoint(double x, double y, std::uint8_t type);
+    void Reserve(std::size_t more)
+    {
+        points_.reserve(points_.size() + more);
+        types_.reserve(types_.size() + more);
+    }
 
     // Moves every point. Returns false, changing nothing, when a point would leave the float
     // range.
     bool Transform(const Affine& matrix);
 
 private:
-    void Add(double x, double y, std::uint8_t type);
-
     std::vector<PathPoint> points_;
     std::vector<std::uint8_t> types_;
 };

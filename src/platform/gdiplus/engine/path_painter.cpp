@@ -22,7 +22,7 @@ bool IsEmpty(const GdiPixelBuffer& buffer) { return buffer.width == 0 || buffer.
 
 }  // namespace
 
-Status FillPathOnDevice(EngineState& engine, const GpGraphics& graphics, const GpHatch& brush, const PathData& path,
+Status FillPathOnDevice(EngineState& engine, const GpGraphics& graphics, const GpBrush& brush, const PathData& path,
     FillMode fillMode)
 {
     const GdiPixelBuffer& buffer = graphics.buffer;

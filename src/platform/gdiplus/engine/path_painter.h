@@ -10,7 +10,7 @@
 
 namespace gdiplus_engine {
 
-Status FillPathOnDevice(EngineState& engine, const GpGraphics& graphics, const GpHatch& brush, const PathData& path,
+Status FillPathOnDevice(EngineState& engine, const GpGraphics& graphics, const GpBrush& brush, const PathData& path,
     FillMode fillMode);
 
 Status DrawPathOnDevice(EngineState& engine, const GpGraphics& graphics, const GpPen& pen, const PathData& path);
