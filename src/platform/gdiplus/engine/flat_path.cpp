@@ -47,10 +47,11 @@ double StepsNeeded(const Cubic& c)
     return std::ceil(std::sqrt(0.75 * bend / kFlatteningTolerance));
 }
 
-void FlattenCubic(const Cubic& c, const DeviceBox& guard, int depth, std::vector<DevicePoint>& out)
+// Adds the points after p0; all but the end point p3 are smooth.
+void FlattenCubic(const Cubic& c, const DeviceBox& guard, int depth, FlatPath& out)
 {
     if (HullOutside(c, guard)) {
-        out.push_back(c.p3);
+        out.Add(c.p3, depth > 0);
         return;
     }
     double steps = StepsNeeded(c);
@@ -61,12 +62,14 @@ void FlattenCubic(const Cubic& c, const DeviceBox& guard, int depth, std::vector
         DevicePoint m = Mid(ab, bd);
         FlattenCubic({c.p0, a, ab, m}, guard, depth + 1, out);
         FlattenCubic({m, bd, d, c.p3}, guard, depth + 1, out);
+        if (depth == 0)
+            out.smooth.back() = false;
         return;
     }
     int n = int(std::clamp(steps, 1.0, double(kMaxUniformSteps)));
     for (int i = 1; i < n; ++i)
-        out.push_back(PointAt(c, double(i) / n));
-    out.push_back(c.p3);
+        out.Add(PointAt(c, double(i) / n), true);
+    out.Add(c.p3, depth > 0);
 }
 
 }  // namespace
@@ -84,16 +87,16 @@ void FlattenPath(const PathData& path, const Affine& toDevice, const DeviceBox& 
         // A point after a closed figure begins a new one even without a Start type.
         if (kind == PathPointTypeStart || out.figures.empty() || out.figures.back().closed) {
             out.figures.push_back({out.points.size(), 0, false});
-            out.points.push_back(device(i));
+            out.Add(device(i), false);
         } else if (kind == PathPointTypeBezier && i + 2 < count
             && (types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeBezier
             && (types[i + 2] & PathPointTypePathTypeMask) == PathPointTypeBezier) {
             Cubic cubic {out.points.back(), device(i), device(i + 1), device(i + 2)};
-            FlattenCubic(cubic, guard, 0, out.points);
+            FlattenCubic(cubic, guard, 0, out);
             i += 2;
         } else {
             // Lines, and any Bezier run cut short, which is drawn as lines.
-            out.points.push_back(device(i));
+            out.Add(device(i), false);
         }
         FlatFigure& figure = out.figures.back();
         figure.count = out.points.size() - figure.first;

@@ -31,12 +31,22 @@ struct DeviceBox {
 // Kept by the engine and cleared for each use, so that its storage is reused between paints.
 struct FlatPath {
     std::vector<DevicePoint> points;
+    // For each point, whether it lies inside a flattened curve, where the direction turns only
+    // by the flattening; false at the path's own vertices, which are corners.
+    std::vector<bool> smooth;
     std::vector<FlatFigure> figures;
 
     void Clear()
     {
         points.clear();
+        smooth.clear();
         figures.clear();
+    }
+
+    void Add(DevicePoint point, bool isSmooth)
+    {
+        points.push_back(point);
+        smooth.push_back(isSmooth);
     }
 };
 

@@ -62,7 +62,8 @@ Status DrawPathOnDevice(EngineState& engine, const GpGraphics& graphics, const G
     FlattenPath(path, graphics.world, GuardBox(buffer), engine.flat);
     StaircasePen staircase(buffer, Premultiply(pen.color), DashRuns(pen.dashStyle));
     for (const FlatFigure& figure : engine.flat.figures)
-        staircase.DrawFigure(&engine.flat.points[figure.first], figure.count, figure.closed);
+        staircase.DrawFigure(&engine.flat.points[figure.first], engine.flat.smooth.begin() + std::ptrdiff_t(figure.first),
+            figure.count, figure.closed);
     return Ok;
 }
 

@@ -33,87 +33,81 @@ StaircasePen::StaircasePen(const GdiPixelBuffer& buffer, std::uint32_t color, st
 {
 }
 
-void StaircasePen::DrawFigure(const DevicePoint* points, std::size_t count, bool closed)
+void StaircasePen::DrawFigure(const DevicePoint* points, const std::vector<bool>::const_iterator smooth,
+    std::size_t count, bool closed)
 {
     index_ = 0;
     havePrevious_ = havePending_ = havePushed_ = false;
     if (count < 2)
         return;
     Pixel first {ToPixel(points[0].x), ToPixel(points[0].y)};
+    Push(first, true);
     for (std::size_t i = 0; i + 1 < count; ++i)
-        Segment(points[i], points[i + 1], i > 0);
+        Segment(points[i], points[i + 1], smooth[i + 1]);
     if (closed)
-        Segment(points[count - 1], points[0], true);
+        Segment(points[count - 1], points[0], false);
     // A closed figure ends on its first pixel, which is already drawn.
     if (havePending_ && !(closed && pending_ == first && index_ > 0))
         Accept(pending_);
     havePending_ = false;
 }
 
-void StaircasePen::Segment(DevicePoint from, DevicePoint to, bool continuation)
+void StaircasePen::Segment(DevicePoint from, DevicePoint to, bool smoothEnd)
 {
-    Pixel start {ToPixel(from.x), ToPixel(from.y)};
-    Pixel end {ToPixel(to.x), ToPixel(to.y)};
     bool xMajor = std::fabs(to.x - from.x) >= std::fabs(to.y - from.y);
     double m0 = xMajor ? from.x : from.y, m1 = xMajor ? to.x : to.y;
     double n0 = xMajor ? from.y : from.x, n1 = xMajor ? to.y : to.x;
-    double majorStart = Round(m0), majorEnd = Round(m1);
+    auto minorAt = [&](double major) { return m1 == m0 ? n0 : n0 + (major - m0) / (m1 - m0) * (n1 - n0); };
+
+    // The whole major coordinates the segment spans, in the order it runs, and the part of
+    // them near the buffer.
+    double step = m1 >= m0 ? 1.0 : -1.0;
+    double first = step > 0 ? std::ceil(m0) : std::floor(m0);
+    double last = step > 0 ? std::floor(m1) : std::ceil(m1);
     double extent = xMajor ? buffer_.width : buffer_.height;
+    double windowLow = -double(kWalkMargin), windowHigh = extent - 1.0 + double(kWalkMargin);
+    double visibleFirst = step > 0 ? std::max(first, windowLow) : std::min(first, windowHigh);
+    double visibleLast = step > 0 ? std::min(last, windowHigh) : std::max(last, windowLow);
+    // A sample exactly on an end point repeats that vertex's pixel; only counted ones matter.
+    double repeatedEnds = double(first == m0) + double(last == m1);
 
-    // Pixel k lies at major coordinate majorStart + k * step; the first and last are the
-    // rounded end points themselves, so consecutive segments meet on the same pixel.
-    double step = majorEnd > majorStart ? 1.0 : majorEnd < majorStart ? -1.0 : 0.0;
-    double count = step != 0.0 ? std::fabs(majorEnd - majorStart) + 1.0 : (start == end ? 1.0 : 2.0);
-    double firstK = continuation ? 1.0 : 0.0;  // a continuation's first pixel ended the last segment
-    if (count <= firstK)
-        return;
-
-    // The k range whose major coordinate lies near the buffer.
-    double low = -double(kWalkMargin), high = extent - 1.0 + double(kWalkMargin);
-    double visibleFirst = firstK, visibleLast = count - 1.0;
-    if (step == 0.0) {
-        if (majorStart < low || majorStart > high)
-            visibleFirst = count;
+    if ((last - first) * step < 0) {
+        // No whole major coordinate in between: only the end's pixel.
+    } else if ((visibleLast - visibleFirst) * step < 0) {
+        Skip(std::fabs(last - first) + 1.0 - repeatedEnds);
     } else {
-        double kLow = (low - majorStart) * step, kHigh = (high - majorStart) * step;
-        visibleFirst = std::max(visibleFirst, std::ceil(std::min(kLow, kHigh)));
-        visibleLast = std::min(visibleLast, std::floor(std::max(kLow, kHigh)));
-    }
-    if (visibleFirst > visibleLast) {
-        Skip(count - firstK);
-        return;
-    }
-    Skip(visibleFirst - firstK);
-    for (double k = visibleFirst; k <= visibleLast; ++k) {
-        if (k == 0.0) {
-            Push(start);
-        } else if (k == count - 1.0) {
-            Push(end);
-        } else {
-            double major = majorStart + k * step;
-            double t = std::clamp((major - m0) / (m1 - m0), 0.0, 1.0);
-            std::int64_t minor = ToPixel(n0 + t * (n1 - n0));
-            std::int64_t majorPixel = std::int64_t(major);
-            Push(xMajor ? Pixel {majorPixel, minor} : Pixel {minor, majorPixel});
+        Skip(std::fabs(visibleFirst - first) - double(first == m0 && visibleFirst != first));
+        std::int64_t major = std::int64_t(visibleFirst);
+        std::int64_t end = std::int64_t(visibleLast);
+        for (;; major += std::int64_t(step)) {
+            std::int64_t minor = ToPixel(minorAt(double(major)));
+            Push(xMajor ? Pixel {major, minor} : Pixel {minor, major}, false);
+            if (major == end)
+                break;
         }
+        Skip(std::fabs(last - visibleLast) - double(last == m1 && visibleLast != last));
     }
-    Skip(count - 1.0 - visibleLast);
+    Push({ToPixel(to.x), ToPixel(to.y)}, !smoothEnd);
 }
 
-void StaircasePen::Push(Pixel pixel)
+void StaircasePen::Push(Pixel pixel, bool kept)
 {
-    if (havePushed_ && pixel == lastPushed_)
+    if (havePushed_ && pixel == lastPushed_) {
+        pendingKept_ = pendingKept_ || kept;
         return;
+    }
     lastPushed_ = pixel;
     havePushed_ = true;
     if (havePending_) {
-        bool corner = havePrevious_ && IsDiagonalNeighbour(pixel.x - previous_.x, pixel.y - previous_.y)
+        bool corner = !pendingKept_ && havePrevious_
+            && IsDiagonalNeighbour(pixel.x - previous_.x, pixel.y - previous_.y)
             && IsSideNeighbour(pending_.x - previous_.x, pending_.y - previous_.y)
             && IsSideNeighbour(pixel.x - pending_.x, pixel.y - pending_.y);
         if (!corner)
             Accept(pending_);
     }
     pending_ = pixel;
+    pendingKept_ = kept;
     havePending_ = true;
 }
 
