@@ -1,0 +1,56 @@
+#pragma once
+
+// What the flat API's opaque handles are. Each object is independent: none refers to another,
+// so they may be deleted in any order.
+
+#include "affine.h"
+#include "gdiplus_flat.h"
+#include "path_data.h"
+#include "text/font_library.h"
+
+#include <gdi.h>
+
+#include <cstdint>
+
+struct GpGraphics {
+    GdiPixelBuffer buffer;  // read from the device context when the graphics was made
+    gdiplus_engine::Affine world;
+};
+
+struct GpPen {
+    ARGB color;
+    REAL width;
+    Unit unit;
+    DashStyle dashStyle;
+};
+
+// Hatches are the only brushes. GpHatch adds no members, so a GpHatch and its GpBrush are
+// pointer-interconvertible and callers that see only the opaque types may cast between them.
+struct GpBrush {
+    HatchStyle style;
+    ARGB foreground;
+    ARGB background;
+};
+
+struct GpHatch : GpBrush { };
+
+struct GpFontFamily {
+    const gdiplus_engine::FontFamilyEntry* entry;  // owned by the engine's font library
+    std::uint64_t session;  // the engine session that found it; the entry dies with the session
+};
+
+struct GpStringFormat {
+    INT flags;
+    LANGID language;
+    StringAlignment alignment;
+    StringAlignment lineAlignment;
+};
+
+struct GpPath {
+    gdiplus_engine::PathData data;
+    FillMode fillMode;
+};
+
+struct GpMatrix {
+    gdiplus_engine::Affine elements;
+};

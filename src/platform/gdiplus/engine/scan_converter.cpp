@@ -1,0 +1,99 @@
+#include "scan_converter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gdiplus_engine {
+
+namespace {
+
+// The first integer >= value, clamped to [low, high]; safe for values far outside int range.
+std::int32_t CeilClamped(double value, std::int32_t low, std::int32_t high)
+{
+    double c = std::ceil(value);
+    if (c < low)
+        return low;
+    if (c > high)
+        return high;
+    return std::int32_t(c);
+}
+
+}  // namespace
+
+void ScanConverter::CollectEdges(const FlatPath& path, std::int32_t height)
+{
+    edges_.clear();
+    for (const FlatFigure& figure : path.figures) {
+        if (figure.count < 2)
+            continue;
+        for (std::size_t i = 0; i < figure.count; ++i) {
+            DevicePoint a = path.points[figure.first + i];
+            DevicePoint b = path.points[figure.first + (i + 1) % figure.count];
+            if (a.y == b.y)
+                continue;  // a horizontal edge crosses no row centre
+            Edge edge {};
+            edge.winding = a.y < b.y ? 1 : -1;
+            if (a.y > b.y)
+                std::swap(a, b);
+            edge.x0 = a.x;
+            edge.y0 = a.y;
+            edge.x1 = b.x;
+            edge.y1 = b.y;
+            // Rows whose centre y satisfies y0 <= y < y1: the top end is owned, the bottom not.
+            edge.firstRow = CeilClamped(a.y, 0, height);
+            edge.lastRow = CeilClamped(b.y, 0, height) - 1;
+            if (edge.firstRow <= edge.lastRow)
+                edges_.push_back(edge);
+        }
+    }
+    std::sort(edges_.begin(), edges_.end(), [](const Edge& l, const Edge& r) { return l.firstRow < r.firstRow; });
+}
+
+void ScanConverter::Fill(const FlatPath& path, FillRule rule, std::int32_t width, std::int32_t height,
+    std::vector<Span>& spans)
+{
+    spans.clear();
+    if (width <= 0 || height <= 0)
+        return;
+    CollectEdges(path, height);
+    active_.clear();
+    std::size_t next = 0;
+    std::int32_t row = edges_.empty() ? height : edges_.front().firstRow;
+    while (row < height && (next < edges_.size() || !active_.empty())) {
+        if (active_.empty() && next < edges_.size())
+            row = std::max(row, edges_[next].firstRow);
+        while (next < edges_.size() && edges_[next].firstRow <= row)
+            active_.push_back(&edges_[next++]);
+        std::erase_if(active_, [row](const Edge* e) { return e->lastRow < row; });
+
+        crossings_.clear();
+        double y = row;
+        for (const Edge* e : active_) {
+            // Division last, so that crossings that fall exactly on a pixel centre come out
+            // exact for whole-number and simple fractional coordinates.
+            double x = e->x0 + ((y - e->y0) * (e->x1 - e->x0)) / (e->y1 - e->y0);
+            crossings_.push_back({x, e->winding});
+        }
+        std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+
+        std::int32_t winding = 0;
+        for (std::size_t i = 0; i + 1 < crossings_.size(); ++i) {
+            winding += crossings_[i].winding;
+            bool inside = rule == FillRule::EvenOdd ? (i % 2 == 0) : winding != 0;
+            if (!inside)
+                continue;
+            // Centres x with left <= x < right.
+            std::int32_t x0 = CeilClamped(crossings_[i].x, 0, width);
+            std::int32_t x1 = CeilClamped(crossings_[i + 1].x, 0, width);
+            if (x0 >= x1)
+                continue;
+            if (!spans.empty() && spans.back().y == row && spans.back().x1 == x0)
+                spans.back().x1 = x1;
+            else
+                spans.push_back({row, x0, x1});
+        }
+        ++row;
+    }
+}
+
+}  // namespace gdiplus_engine

@@ -1,0 +1,54 @@
+#pragma once
+
+// Aliased polygon fill as GDI+ does it: a pixel is inside when its centre is, and a centre
+// exactly on an edge belongs to the side left of or below that edge (left and top edges own
+// their pixels, right and bottom edges do not). The result is a list of horizontal runs of
+// pixels clipped to the buffer; the scan converter knows nothing about colours.
+//
+// Cairo's own aliased rasteriser is not used for this: it places edge crossings at rounded
+// positions, so it misses or adds pixels near sharp vertices and where edges of different
+// figures cross, which breaks the centre rule the tests and the figure depend on.
+
+#include "flat_path.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gdiplus_engine {
+
+enum class FillRule { EvenOdd, NonZero };
+
+// Pixels x0 <= x < x1 of row y.
+struct Span {
+    std::int32_t y;
+    std::int32_t x0;
+    std::int32_t x1;
+};
+
+// Keeps its working storage between fills, so that a fill after the first allocates nothing.
+class ScanConverter {
+public:
+    // Fills all figures of path together (each closed implicitly) under rule, within
+    // 0 <= x < width, 0 <= y < height. spans is cleared first and comes out row by row, left to
+    // right.
+    void Fill(const FlatPath& path, FillRule rule, std::int32_t width, std::int32_t height, std::vector<Span>& spans);
+
+private:
+    struct Edge {
+        double x0, y0, x1, y1;  // y0 < y1
+        std::int32_t winding;   // +1 downwards, -1 upwards
+        std::int32_t firstRow, lastRow;
+    };
+    struct Crossing {
+        double x;
+        std::int32_t winding;
+    };
+
+    void CollectEdges(const FlatPath& path, std::int32_t height);
+
+    std::vector<Edge> edges_;
+    std::vector<const Edge*> active_;
+    std::vector<Crossing> crossings_;
+};
+
+}  // namespace gdiplus_engine

@@ -1,0 +1,165 @@
+// Path geometry before pixels: the points and types that the rectangle, the ellipse and the
+// transform leave in a path. Points are compared within kTolerance (the ellipse's control
+// points are irrational; everything else is exact).
+
+#include "gdiplus_test.h"
+
+#include <gdiplus_flat.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using test_support::GdiplusTest;
+
+namespace {
+
+constexpr float kTolerance = 1e-3f;
+constexpr float kControl = 0.5522847498f;
+
+struct PathContents {
+    std::vector<GpPointF> points;
+    std::vector<BYTE> types;
+};
+
+PathContents Read(GpPath* path)
+{
+    INT count = 0;
+    EXPECT_EQ(GdipGetPointCount(path, &count), Ok);
+    PathContents contents {std::vector<GpPointF>(count), std::vector<BYTE>(count)};
+    if (count > 0) {
+        EXPECT_EQ(GdipGetPathPoints(path, contents.points.data(), count), Ok);
+        EXPECT_EQ(GdipGetPathTypes(path, contents.types.data(), count), Ok);
+    }
+    return contents;
+}
+
+void ExpectPoints(const std::vector<GpPointF>& actual, const std::vector<GpPointF>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(actual[i].X, expected[i].X, kTolerance) << "point " << i;
+        EXPECT_NEAR(actual[i].Y, expected[i].Y, kTolerance) << "point " << i;
+    }
+}
+
+// The points of the ellipse inscribed in (x, y, w, h): from the right middle, clockwise on
+// screen, each quarter a cubic Bezier with its control points kControl of the half axes away.
+std::vector<GpPointF> EllipsePoints(float x, float y, float w, float h)
+{
+    float rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry, kx = kControl * rx, ky = kControl * ry;
+    return {
+        {cx + rx, cy},
+        {cx + rx, cy + ky}, {cx + kx, cy + ry}, {cx, cy + ry},
+        {cx - kx, cy + ry}, {cx - rx, cy + ky}, {cx - rx, cy},
+        {cx - rx, cy - ky}, {cx - kx, cy - ry}, {cx, cy - ry},
+        {cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy},
+    };
+}
+
+const std::vector<BYTE> kRectangleTypes = {0x00, 0x01, 0x01, 0x81};
+const std::vector<BYTE> kEllipseTypes = {0x00, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x83};
+
+class PathGeometry : public GdiplusTest {
+protected:
+    void SetUp() override
+    {
+        GdiplusTest::SetUp();
+        ASSERT_EQ(GdipCreatePath(FillModeAlternate, &path), Ok);
+    }
+    void TearDown() override
+    {
+        GdipDeletePath(path);
+        GdiplusTest::TearDown();
+    }
+
+    GpPath* path = nullptr;
+};
+
+TEST_F(PathGeometry, RectangleIsFourPointsClockwiseFromTopLeftAndClosed)
+{
+    ASSERT_EQ(GdipAddPathRectangleI(path, 10, 20, 130, 100), Ok);
+    PathContents contents = Read(path);
+    ExpectPoints(contents.points, {{10, 20}, {140, 20}, {140, 120}, {10, 120}});
+    EXPECT_EQ(contents.types, kRectangleTypes);
+}
+
+TEST_F(PathGeometry, EllipseIsFourBeziersFromTheRightMiddleClockwise)
+{
+    ASSERT_EQ(GdipAddPathEllipseI(path, 0, 0, 130, 100), Ok);
+    PathContents contents = Read(path);
+    ExpectPoints(contents.points, EllipsePoints(0, 0, 130, 100));
+    EXPECT_EQ(contents.types, kEllipseTypes);
+}
+
+TEST_F(PathGeometry, FiguresFollowEachOtherEachWithItsOwnStart)
+{
+    ASSERT_EQ(GdipAddPathRectangleI(path, 0, 0, 130, 100), Ok);
+    ASSERT_EQ(GdipAddPathEllipseI(path, 0, 0, 130, 100), Ok);
+    PathContents contents = Read(path);
+    std::vector<GpPointF> expected = {{0, 0}, {130, 0}, {130, 100}, {0, 100}};
+    std::vector<GpPointF> ellipse = EllipsePoints(0, 0, 130, 100);
+    expected.insert(expected.end(), ellipse.begin(), ellipse.end());
+    ExpectPoints(contents.points, expected);
+    std::vector<BYTE> types = kRectangleTypes;
+    types.insert(types.end(), kEllipseTypes.begin(), kEllipseTypes.end());
+    EXPECT_EQ(contents.types, types);
+}
+
+struct TransformCase {
+    const char* name;
+    REAL m[6];  // m11, m12, m21, m22, dx, dy
+    std::vector<GpPointF> corners;  // of the rectangle (0, 0, 130, 100) after the transform
+};
+
+const TransformCase kTransforms[] = {
+    {"identity", {1, 0, 0, 1, 0, 0}, {{0, 0}, {130, 0}, {130, 100}, {0, 100}}},
+    // m21 adds y to x: the bottom edge moves right by 100.
+    {"x shear 1", {1, 0, 1, 1, 0, 0}, {{0, 0}, {130, 0}, {230, 100}, {100, 100}}},
+    // m12 adds x to y: the right edge moves up by 65.
+    {"y shear -0.5", {1, -0.5f, 0, 1, 0, 0}, {{0, 0}, {130, -65}, {130, 35}, {0, 100}}},
+    {"both shears 3", {1, 3, 3, 1, 0, 0}, {{0, 0}, {130, 390}, {430, 490}, {300, 100}}},
+    // Unequal terms tell m12 from m21 and dx from dy.
+    {"scale and offset", {2, 0.25f, 0, 3, 5, 7}, {{5, 7}, {265, 39.5f}, {265, 339.5f}, {5, 307}}},
+};
+
+TEST_F(PathGeometry, TransformMovesEveryPointControlPointsIncluded)
+{
+    for (const TransformCase& c : kTransforms) {
+        SCOPED_TRACE(c.name);
+        GpPath* shape = nullptr;
+        ASSERT_EQ(GdipCreatePath(FillModeAlternate, &shape), Ok);
+        ASSERT_EQ(GdipAddPathRectangleI(shape, 0, 0, 130, 100), Ok);
+        ASSERT_EQ(GdipAddPathEllipseI(shape, 0, 0, 130, 100), Ok);
+        GpMatrix* matrix = nullptr;
+        ASSERT_EQ(GdipCreateMatrix(&matrix), Ok);
+        ASSERT_EQ(GdipSetMatrixElements(matrix, c.m[0], c.m[1], c.m[2], c.m[3], c.m[4], c.m[5]), Ok);
+        ASSERT_EQ(GdipTransformPath(shape, matrix), Ok);
+
+        PathContents contents = Read(shape);
+        ASSERT_EQ(contents.points.size(), 17u);
+        ExpectPoints({contents.points.begin(), contents.points.begin() + 4}, c.corners);
+        // The ellipse's first control point (130, 50 + 50 k) moves by the same rule.
+        float cy = 50 + 50 * kControl;
+        EXPECT_NEAR(contents.points[5].X, c.m[0] * 130 + c.m[2] * cy + c.m[4], kTolerance);
+        EXPECT_NEAR(contents.points[5].Y, c.m[1] * 130 + c.m[3] * cy + c.m[5], kTolerance);
+        EXPECT_EQ(contents.types[4], 0x00);
+        EXPECT_EQ(contents.types[16], 0x83);
+        GdipDeleteMatrix(matrix);
+        GdipDeletePath(shape);
+    }
+}
+
+TEST_F(PathGeometry, ReadingBackNeedsRoomForEveryPoint)
+{
+    ASSERT_EQ(GdipAddPathRectangleI(path, 0, 0, 4, 4), Ok);
+    GpPointF points[4] {};
+    BYTE types[4] {};
+    EXPECT_EQ(GdipGetPathPoints(path, points, 3), InsufficientBuffer);
+    EXPECT_EQ(GdipGetPathTypes(path, types, 3), InsufficientBuffer);
+    EXPECT_EQ(GdipGetPathPoints(path, points, 0), InvalidParameter);
+    EXPECT_EQ(GdipGetPathPoints(path, points, 4), Ok);
+    EXPECT_EQ(points[2].X, 4.0f);
+}
+
+}  // namespace
