@@ -1,0 +1,44 @@
+#pragma once
+
+// A control's drawing surface while it paints. Handle is a gdi device context over the
+// control's off-screen buffer, for drawing layers that work on device contexts; the canvas's own
+// operations fill with the brush colour and write text in its font.
+
+#include "color.h"
+#include "font.h"
+#include "gdi.h"
+#include "text_format.h"
+#include "types.h"
+#include "unicode_string.h"
+
+class TBrush : public TObject {
+public:
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value) { FColor = Value; }
+
+private:
+    TColor FColor = clWhite;
+};
+
+class TCanvas : public TObject {
+public:
+    // The device context while the control paints; null at any other time.
+    HDC Handle() const { return FHandle; }
+    void SetHandle(HDC Value) { FHandle = Value; }
+
+    TBrush* Brush() { return &FBrush; }
+    TFont* Font() { return &FFont; }
+
+    // Fills the rectangle (right and bottom exclusive) with the brush colour.
+    void FillRect(const TRect& Rect);
+    // Writes the text inside the rectangle as the format says (left, centred or right; top,
+    // centred or bottom), clipped to the rectangle.
+    void TextRect(const TRect& Rect, const UnicodeString& Text, TTextFormat Format);
+    int TextWidth(const UnicodeString& Text) const;
+    int TextHeight(const UnicodeString& Text) const;
+
+private:
+    HDC FHandle = nullptr;
+    TBrush FBrush;
+    TFont FFont;
+};

@@ -1,0 +1,221 @@
+#include "control.h"
+
+#include <algorithm>
+
+#include "control_peer.h"
+#include "win_control.h"
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
+{
+    FFont.SetOnChange(TNotifyEvent(this, &TControl::FontChangedBy));
+}
+
+TControl::~TControl()
+{
+    DetachPeer();
+    FFont.SetOnChange({});
+    if (FParent)
+        FParent->RemoveControl(this);
+    FParent = nullptr;
+    FPeer.reset();
+}
+
+void TControl::SetParent(TWinControl* AParent)
+{
+    if (FParent == AParent)
+        return;
+    // A control cannot be shown inside itself or inside one of its own children.
+    for (const TControl* ancestor = AParent; ancestor; ancestor = ancestor->FParent)
+        if (ancestor == this)
+            return;
+    if (FParent)
+        FParent->RemoveControl(this);
+    if (AParent)
+        AParent->InsertControl(this);
+    if (FPeer)
+        FPeer->SetParent(AParent ? AParent->Peer() : nullptr);
+    RecordAnchorOrigin();
+    if (FParentFont && FParent)
+        TakeParentFont();
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    ChangeBounds(ALeft, ATop, AWidth, AHeight, BoundsChange::ByCode);
+}
+
+void TControl::ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight, BoundsChange Change)
+{
+    AWidth = std::max(0, AWidth);
+    AHeight = std::max(0, AHeight);
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+        return;
+    int oldClientWidth = ClientWidth();
+    int oldClientHeight = ClientHeight();
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    if (FPeer && Change != BoundsChange::ByWindow)
+        FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
+    if (Change == BoundsChange::ByCode)
+        RecordAnchorOrigin();
+    if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
+        ClientSizeChanged();
+}
+
+void TControl::SetVisible(bool Value)
+{
+    if (FVisible == Value)
+        return;
+    VisibleChanging(Value);
+    FVisible = Value;
+    if (FPeer)
+        FPeer->SetVisible(Value);
+    VisibleChanged();
+}
+
+void TControl::SetEnabled(bool Value)
+{
+    if (FEnabled == Value)
+        return;
+    FEnabled = Value;
+    if (FPeer)
+        FPeer->SetEnabled(Value);
+}
+
+void TControl::SetColor(TColor Value)
+{
+    if (FColor == Value)
+        return;
+    FColor = Value;
+    if (FPeer)
+        FPeer->SetColor(Value);
+    Invalidate();
+}
+
+void TControl::SetFont(const TFont* Value)
+{
+    if (Value)
+        FFont.Assign(*Value);
+}
+
+void TControl::SetParentFont(bool Value)
+{
+    FParentFont = Value;
+    if (Value && FParent)
+        TakeParentFont();
+}
+
+void TControl::SetCaption(const UnicodeString& Value)
+{
+    if (FCaption == Value)
+        return;
+    FCaption = Value;
+    if (FPeer)
+        FPeer->SetCaption(Value);
+    UpdateAccessibleName();
+    CaptionChanged();
+    Invalidate();
+}
+
+void TControl::SetAnchors(TAnchors Value)
+{
+    FAnchors = Value;
+    RecordAnchorOrigin();
+}
+
+void TControl::SetControlStyle(TControlStyle Value)
+{
+    if (FControlStyle == Value)
+        return;
+    bool backgroundChanged = FControlStyle.Contains(csParentBackground) != Value.Contains(csParentBackground);
+    FControlStyle = Value;
+    if (FPeer)
+        FPeer->SetOpaque(Value.Contains(csOpaque));
+    if (backgroundChanged)
+        Invalidate();
+}
+
+void TControl::Invalidate()
+{
+    if (FPeer)
+        FPeer->Invalidate();
+}
+
+UnicodeString TControl::AccessibleName() const
+{
+    if (!FAccessibleLabel.empty())
+        return FAccessibleLabel;
+    return FCaption.empty() ? Name() : FCaption;
+}
+
+void TControl::SetAccessibleLabel(const UnicodeString& Value)
+{
+    FAccessibleLabel = Value;
+    UpdateAccessibleName();
+}
+
+void TControl::AttachPeer(std::unique_ptr<vcl::ControlPeer> APeer)
+{
+    FPeer = std::move(APeer);
+    if (!FPeer)
+        return;
+    FPeer->SetParent(FParent ? FParent->Peer() : nullptr);
+    FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
+    FPeer->SetFont(FFont);
+    FPeer->SetColor(FColor);
+    FPeer->SetCaption(FCaption);
+    FPeer->SetOpaque(FControlStyle.Contains(csOpaque));
+    FPeer->SetEnabled(FEnabled);
+    FPeer->SetVisible(FVisible);
+    UpdateAccessibleName();
+}
+
+void TControl::DetachPeer()
+{
+    if (FPeer)
+        FPeer->DetachControl();
+}
+
+void TControl::UpdateAccessibleName()
+{
+    if (FPeer)
+        FPeer->SetAccessibleName(AccessibleName());
+}
+
+void TControl::FontChanged()
+{
+    if (!FTakingParentFont)
+        FParentFont = false;
+    if (FPeer)
+        FPeer->SetFont(FFont);
+    Invalidate();
+}
+
+void TControl::SetName(const UnicodeString& NewName)
+{
+    TComponent::SetName(NewName);
+    UpdateAccessibleName();
+}
+
+void TControl::RecordAnchorOrigin()
+{
+    FAnchorOrigin = {FLeft, FTop, FWidth, FHeight, FParent ? FParent->ClientWidth() : 0,
+                     FParent ? FParent->ClientHeight() : 0};
+}
+
+void TControl::ApplyAnchors(int ParentClientWidth, int ParentClientHeight)
+{
+    vcl::AnchoredBounds placed = vcl::AnchorBounds(FAnchorOrigin, FAnchors, ParentClientWidth, ParentClientHeight);
+    ChangeBounds(placed.left, placed.top, placed.width, placed.height, BoundsChange::ByAnchors);
+}
+
+void TControl::TakeParentFont()
+{
+    FTakingParentFont = true;
+    FFont.Assign(*FParent->Font());
+    FTakingParentFont = false;
+}
+
+void TControl::FontChangedBy(TObject* /*Sender*/) { FontChanged(); }

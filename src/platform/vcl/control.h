@@ -1,0 +1,130 @@
+#pragma once
+
+// A control: a component that shows something inside a parent windowed control. Bounds are
+// Left/Top/Width/Height in the parent's client coordinates; sizes never go below 0. Anchors
+// keep the distances to the anchored parent edges as the parent is resized.
+
+#include <memory>
+
+#include "anchor_layout.h"
+#include "color.h"
+#include "component.h"
+#include "control_types.h"
+#include "font.h"
+#include "types.h"
+#include "unicode_string.h"
+
+class TWinControl;
+
+namespace vcl {
+class ControlPeer;
+}
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* AParent);
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    // Negative sizes become 0. The control's anchors take the new bounds as their origin.
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+
+    virtual int ClientWidth() const { return FWidth; }
+    virtual int ClientHeight() const { return FHeight; }
+    TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    TFont* Font() { return &FFont; }
+    const TFont* Font() const { return &FFont; }
+    void SetFont(const TFont* Value);
+    // True: the control takes its parent's font and follows its changes. Changing Font clears it.
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
+    UnicodeString Caption() const { return FCaption; }
+    void SetCaption(const UnicodeString& Value);
+
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value);
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle Value);
+
+    // Asks for the control to be repainted; requests merge until the toolkit repaints.
+    virtual void Invalidate();
+
+    // The name assistive technology reads for the control: the text of the label that names
+    // it (TLabel::FocusControl), else its caption, else its component name.
+    virtual UnicodeString AccessibleName() const;
+    void SetAccessibleLabel(const UnicodeString& Value);
+
+    void SetName(const UnicodeString& NewName) override;
+
+    // The control's window, or null when no toolkit ran when it was made.
+    vcl::ControlPeer* Peer() const { return FPeer.get(); }
+
+protected:
+    enum class BoundsChange {
+        ByCode,     // placed by the program: the anchors' origin follows
+        ByAnchors,  // moved by the anchors: the origin stays
+        ByWindow,   // the window system moved or resized the window: nothing to tell it
+    };
+    void ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight, BoundsChange Change);
+
+    // Gives the control its window and tells the window the control's state.
+    void AttachPeer(std::unique_ptr<vcl::ControlPeer> APeer);
+    // The window stops reporting; the first destructor of a class the window reports to calls it.
+    void DetachPeer();
+    // Tells the window the accessible name again (the caption or the name changed).
+    void UpdateAccessibleName();
+
+    // Hooks for the classes above.
+    virtual void ClientSizeChanged() {}
+    virtual void CaptionChanged() {}
+    virtual void FontChanged();
+    virtual void VisibleChanging(bool /*Showing*/) {}
+    virtual void VisibleChanged() {}
+
+private:
+    friend class TWinControl;
+
+    void RecordAnchorOrigin();
+    void ApplyAnchors(int ParentClientWidth, int ParentClientHeight);
+    void TakeParentFont();
+    void FontChangedBy(TObject* Sender);
+
+    TWinControl* FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    bool FVisible = true;
+    bool FEnabled = true;
+    TColor FColor = clWindow;
+    TFont FFont;
+    bool FParentFont = true;
+    bool FTakingParentFont = false;
+    UnicodeString FCaption;
+    UnicodeString FAccessibleLabel;
+    TAnchors FAnchors = TAnchors() << akLeft << akTop;
+    TControlStyle FControlStyle;
+    vcl::AnchorOrigin FAnchorOrigin;
+    std::unique_ptr<vcl::ControlPeer> FPeer;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// The toolkit's side of one control: its window. The control owns its peer and tells it every
+// change of what the window shows; the peer reports what the user did to the control's own
+// hooks (a trackbar's position, a form's close box and size, a repaint request). Only the
+// backend (vcl/qt) implements peers; the classes above never see the toolkit.
+
+#include "color.h"
+#include "unicode_string.h"
+
+class TFont;
+
+namespace vcl {
+
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+
+    // The control is being destroyed: from now on the peer reports nothing to it.
+    virtual void DetachControl() = 0;
+
+    // Shows the window inside the parent's window; null takes it out of any window (hidden).
+    virtual void SetParent(ControlPeer* parent) = 0;
+    // In the parent's client coordinates; a form's window takes its frame's position and size.
+    virtual void SetBounds(int left, int top, int width, int height) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    // A form's title or a label's text; controls that paint their caption themselves ignore it.
+    virtual void SetCaption(const UnicodeString& caption) = 0;
+    virtual void SetFont(const TFont& font) = 0;
+    // The background of windows the toolkit paints (forms); painted controls ignore it.
+    virtual void SetColor(TColor color) = 0;
+    // An opaque window covers every pixel itself, so the toolkit erases nothing beneath it.
+    virtual void SetOpaque(bool opaque) = 0;
+    virtual void SetTabStop(bool tabStop) = 0;
+    // Tab moves from this window to next.
+    virtual void SetTabSuccessor(ControlPeer* next) = 0;
+    virtual void SetAccessibleName(const UnicodeString& name) = 0;
+    // Asks for one repaint; requests made before the toolkit gets to it merge into one.
+    virtual void Invalidate() = 0;
+    virtual void SetFocus() = 0;
+    virtual bool Focused() const = 0;
+};
+
+}  // namespace vcl

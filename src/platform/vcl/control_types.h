@@ -1,0 +1,22 @@
+#pragma once
+
+// Sets that describe a control: the parent edges it keeps its distance to, and its style.
+
+#include "set.h"
+
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = Set<TAnchorKind>;
+
+// csOpaque: the control covers its whole client area when it paints, so nothing is erased
+// beneath it first. csParentBackground: the parent's background shows where the control does
+// not paint. The other members are kept for code that tests them.
+enum TControlStyleItem {
+    csAcceptsControls,
+    csCaptureMouse,
+    csClickEvents,
+    csSetCaption,
+    csOpaque,
+    csDoubleClicks,
+    csParentBackground
+};
+using TControlStyle = Set<TControlStyleItem>;

@@ -1,0 +1,119 @@
+#include "form.h"
+
+#include <algorithm>
+
+#include "application.h"
+#include "form_peer.h"
+#include "toolkit.h"
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, NoWindow {})
+{
+    SetVisible(false);
+    SetBounds(0, 0, 320, 240);
+    SetColor(clBtnFace);
+    if (vcl::Toolkit* toolkit = vcl::ActiveToolkit()) {
+        std::unique_ptr<vcl::FormPeer> peer = toolkit->CreateFormPeer(*this);
+        FFormPeer = peer.get();
+        AttachPeer(std::move(peer));
+        FFormPeer->SetBorderIcons(FBorderIcons);
+    }
+}
+
+TForm::~TForm() { DetachPeer(); }
+
+void TForm::SetParent(TWinControl* /*AParent*/) {}
+
+int TForm::ClientWidth() const { return std::max(0, Width() - FFrameExtraWidth); }
+
+int TForm::ClientHeight() const { return std::max(0, Height() - FFrameExtraHeight); }
+
+void TForm::SetClientWidth(int Value) { SetBounds(Left(), Top(), std::max(0, Value) + FFrameExtraWidth, Height()); }
+
+void TForm::SetClientHeight(int Value) { SetBounds(Left(), Top(), Width(), std::max(0, Value) + FFrameExtraHeight); }
+
+void TForm::SetBorderIcons(TBorderIcons Value)
+{
+    FBorderIcons = Value;
+    if (FFormPeer)
+        FFormPeer->SetBorderIcons(Value);
+}
+
+void TForm::DoCreate() { FOnCreate(this); }
+
+void TForm::Close()
+{
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+    Hide();
+}
+
+void TForm::PeerGeometryChanged(int FrameLeft, int FrameTop, int FrameWidth, int FrameHeight, int NewClientWidth,
+                                int NewClientHeight)
+{
+    int oldClientWidth = ClientWidth();
+    int oldClientHeight = ClientHeight();
+    FFrameExtraWidth = std::max(0, FrameWidth - NewClientWidth);
+    FFrameExtraHeight = std::max(0, FrameHeight - NewClientHeight);
+    ChangeBounds(FrameLeft, FrameTop, NewClientWidth + FFrameExtraWidth, NewClientHeight + FFrameExtraHeight,
+                 BoundsChange::ByWindow);
+    // A frame that appears around an unchanged outer size still changes the client area.
+    if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
+        ClientSizeChanged();
+}
+
+bool TForm::PeerCloseRequested()
+{
+    Close();
+    return true;
+}
+
+void TForm::VisibleChanging(bool Showing)
+{
+    if (Showing && !FShownBefore)
+        PlaceOnFirstShow();
+}
+
+void TForm::VisibleChanged()
+{
+    if (!Visible() || FShownBefore)
+        return;
+    FShownBefore = true;
+    if (TWinControl* first = FirstTabStop())
+        first->SetFocus();
+}
+
+void TForm::PlaceOnFirstShow()
+{
+    const vcl::Toolkit* toolkit = vcl::ActiveToolkit();
+    if (!toolkit)
+        return;
+    TForm* mainForm = Application ? Application->MainForm() : nullptr;
+    auto* ownerForm = dynamic_cast<TForm*>(Owner());
+    switch (FPosition) {
+    case poScreenCenter:
+        CentreOn(toolkit->ScreenRect());
+        break;
+    case poMainFormCenter:
+        // The main form itself (or a form made before there is one) centres on the screen.
+        CentreOn(mainForm && mainForm != this ? mainForm->BoundsRect() : toolkit->ScreenRect());
+        break;
+    case poOwnerFormCenter:
+        CentreOn(ownerForm ? ownerForm->BoundsRect() : toolkit->ScreenRect());
+        break;
+    case poDesktopCenter:
+        CentreOn(toolkit->DesktopRect());
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm::CentreOn(const TRect& Area)
+{
+    const vcl::Toolkit* toolkit = vcl::ActiveToolkit();
+    TRect desktop = toolkit->DesktopRect();
+    // Never above or left of the desktop's own top-left corner, so the caption stays reachable.
+    int left = std::max(desktop.Left, Area.Left + (Area.Width() - Width()) / 2);
+    int top = std::max(desktop.Top, Area.Top + (Area.Height() - Height()) / 2);
+    SetBounds(left, top, Width(), Height());
+}

@@ -1,0 +1,80 @@
+#include "label.h"
+
+#include "control_peer.h"
+#include "toolkit.h"
+#include "win_control.h"
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
+{
+    SetControlStyle(TControlStyle() << csSetCaption);
+    SetBounds(0, 0, 65, 17);
+    if (vcl::Toolkit* toolkit = vcl::ActiveToolkit())
+        AttachPeer(toolkit->CreateLabelPeer(*this));
+    AdjustBounds();
+}
+
+TLabel::~TLabel() { SetFocusControl(nullptr); }
+
+void TLabel::SetAutoSize(bool Value)
+{
+    if (FAutoSize == Value)
+        return;
+    FAutoSize = Value;
+    AdjustBounds();
+}
+
+void TLabel::SetFocusControl(TWinControl* Value)
+{
+    if (FFocusControl == Value)
+        return;
+    if (FFocusControl) {
+        FFocusControl->SetAccessibleLabel({});
+        RemoveFreeNotification(FFocusControl);
+    }
+    FFocusControl = Value;
+    FFocusComponent = Value;
+    if (FFocusControl) {
+        FreeNotification(FFocusControl);
+        FFocusControl->SetAccessibleLabel(Caption());
+    }
+}
+
+void TLabel::CaptionChanged()
+{
+    if (FFocusControl)
+        FFocusControl->SetAccessibleLabel(Caption());
+    AdjustBounds();
+}
+
+void TLabel::FontChanged()
+{
+    TControl::FontChanged();
+    AdjustBounds();
+}
+
+void TLabel::Loaded()
+{
+    TControl::Loaded();
+    AdjustBounds();
+}
+
+void TLabel::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TControl::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FFocusComponent) {
+        FFocusControl = nullptr;
+        FFocusComponent = nullptr;
+    }
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!FAutoSize || ComponentState().Contains(csLoading))
+        return;
+    const vcl::Toolkit* toolkit = vcl::ActiveToolkit();
+    if (!toolkit)
+        return;
+    // An empty caption still takes the height of a line, as a space does.
+    TSize extent = toolkit->TextExtent(*Font(), Caption().empty() ? UnicodeString(u" ") : Caption());
+    SetBounds(Left(), Top(), extent.cx, extent.cy);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// What the program says when it cannot go on: one line on the standard error stream, prefixed
+// with the program's name ("shearview: layout TFORM1, line 4: ...").
+
+#include <string>
+#include <string_view>
+
+namespace vcl {
+
+// The name the program was started by, without its directory.
+std::string ProgramName();
+
+void ReportProblem(std::string_view message);
+
+}  // namespace vcl

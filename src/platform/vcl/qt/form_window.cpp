@@ -1,0 +1,99 @@
+#include "form_window.h"
+
+#include <QCloseEvent>
+
+#include <algorithm>
+
+#include "form.h"
+
+namespace vcl::qt {
+
+FormWindow::FormWindow(TForm* form) : QWidget(nullptr, WindowFlagsFor(TBorderIcons() << biSystemMenu)), FForm(form)
+{
+    setAutoFillBackground(true);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    if (!FForm || FForm->PeerCloseRequested())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    ReportGeometry();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ReportGeometry();
+}
+
+void FormWindow::ReportGeometry()
+{
+    if (!FForm || FApplyingBounds)
+        return;
+    QRect frame = frameGeometry();
+    FForm->PeerGeometryChanged(frame.x(), frame.y(), frame.width(), frame.height(), width(), height());
+}
+
+FormWindowPeer::FormWindowPeer(TForm& form)
+    : WidgetPeer<FormPeer>(new FormWindow(&form), Qt::NoFocus, Qt::NoFocus), FWindow(static_cast<FormWindow*>(FWidget.data()))
+{
+}
+
+void FormWindowPeer::DetachControl() { FWindow->Detach(); }
+
+void FormWindowPeer::SetBounds(int left, int top, int width, int height)
+{
+    QRect frame = FWindow->frameGeometry();
+    QRect client = FWindow->geometry();
+    int extraWidth = frame.width() - client.width();
+    int extraHeight = frame.height() - client.height();
+    FWindow->SetApplyingBounds(true);
+    FWindow->move(left, top);
+    FWindow->resize(std::max(0, width - extraWidth), std::max(0, height - extraHeight));
+    FWindow->SetApplyingBounds(false);
+}
+
+void FormWindowPeer::SetCaption(const UnicodeString& caption) { FWindow->setWindowTitle(ToQString(caption)); }
+
+void FormWindowPeer::SetColor(TColor color)
+{
+    QPalette palette = FWindow->palette();
+    palette.setColor(QPalette::Window, ToQColor(ColorToRGB(color)));
+    FWindow->setPalette(palette);
+}
+
+void FormWindowPeer::SetBorderIcons(TBorderIcons icons)
+{
+    Qt::WindowFlags flags = WindowFlagsFor(icons);
+    if (FWindow->windowFlags() == flags)
+        return;
+    // New flags hide the window; a shown window is shown again with them.
+    bool shown = FWindow->isVisible();
+    FWindow->setWindowFlags(flags);
+    if (shown)
+        FWindow->show();
+}
+
+Qt::WindowFlags WindowFlagsFor(TBorderIcons icons)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint;
+    if (icons.Contains(biSystemMenu)) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (icons.Contains(biMinimize))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (icons.Contains(biMaximize))
+            flags |= Qt::WindowMaximizeButtonHint;
+        if (icons.Contains(biHelp))
+            flags |= Qt::WindowContextHelpButtonHint;
+    }
+    return flags;
+}
+
+}  // namespace vcl::qt

@@ -1,0 +1,13 @@
+#include "label_peer.h"
+
+namespace vcl::qt {
+
+LabelPeer::LabelPeer() : WidgetPeer<ControlPeer>(new QLabel, Qt::NoFocus, Qt::NoFocus), FLabel(static_cast<QLabel*>(FWidget.data()))
+{
+    // Captions are text, never markup: "<b>" shows as written.
+    FLabel->setTextFormat(Qt::PlainText);
+    FLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FLabel->setContentsMargins(0, 0, 0, 0);
+}
+
+}  // namespace vcl::qt

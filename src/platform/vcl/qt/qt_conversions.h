@@ -1,0 +1,27 @@
+#pragma once
+
+// Values of the class library as Qt takes them: UTF-16 text, 0x00BBGGRR colours, rectangles.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include "color.h"
+#include "types.h"
+#include "unicode_string.h"
+
+namespace vcl::qt {
+
+inline QString ToQString(std::u16string_view text) { return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())); }
+
+inline UnicodeString FromQString(const QString& text) { return UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())); }
+
+inline QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+inline COLORREF FromQColor(const QColor& color) { return RGB(std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())); }
+
+inline QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(), rect.Height()); }
+
+inline TRect FromQRect(const QRect& rect) { return Bounds(rect.x(), rect.y(), rect.width(), rect.height()); }
+
+}  // namespace vcl::qt

@@ -1,0 +1,113 @@
+#include "qt_toolkit.h"
+
+#include <QBuffer>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QScreen>
+
+#include "buffer_text.h"
+#include "container_peer.h"
+#include "display_check.h"
+#include "form_window.h"
+#include "label_peer.h"
+#include "painted_widget.h"
+#include "qt_conversions.h"
+#include "slider_peer.h"
+#include "system_palette.h"
+
+namespace vcl {
+
+ToolkitStart StartToolkit(const ToolkitOptions& options)
+{
+    if (std::optional<std::string> missing = qt::MissingDisplay())
+        return {nullptr, *missing};
+    return {std::make_unique<qt::QtToolkit>(options), {}};
+}
+
+}  // namespace vcl
+
+namespace vcl::qt {
+
+QtToolkit::QtToolkit(const ToolkitOptions& options) : FProgramName(options.programName)
+{
+    FArgv[0] = FProgramName.data();
+    if (!options.desktopFileName.empty())
+        QGuiApplication::setDesktopFileName(ToQString(options.desktopFileName));
+    {
+        StartupMessageGuard guard;
+        FApplication = std::make_unique<QApplication>(FArgc, FArgv);
+    }
+    // The application ends when its main form closes, which the form says itself.
+    FApplication->setQuitOnLastWindowClosed(false);
+}
+
+QtToolkit::~QtToolkit() = default;
+
+std::unique_ptr<ControlPeer> QtToolkit::CreateContainerPeer(TWinControl&) { return std::make_unique<ContainerPeer>(); }
+
+std::unique_ptr<ControlPeer> QtToolkit::CreatePaintedPeer(TCustomControl& control)
+{
+    return std::make_unique<PaintedPeer>(control);
+}
+
+std::unique_ptr<ControlPeer> QtToolkit::CreateLabelPeer(TLabel&) { return std::make_unique<LabelPeer>(); }
+
+std::unique_ptr<TrackBarPeer> QtToolkit::CreateTrackBarPeer(TTrackBar& control)
+{
+    return std::make_unique<SliderPeer>(control);
+}
+
+std::unique_ptr<FormPeer> QtToolkit::CreateFormPeer(TForm& control) { return std::make_unique<FormWindowPeer>(control); }
+
+void QtToolkit::RunLoop() { FApplication->exec(); }
+
+void QtToolkit::Quit() { FApplication->exit(0); }
+
+void QtToolkit::ProcessEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+COLORREF QtToolkit::SystemColor(int index) const { return SystemPaletteColor(index); }
+
+TSize QtToolkit::TextExtent(const TFont& font, std::u16string_view text) const { return MeasureText(font, text); }
+
+void QtToolkit::DrawText(HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const
+{
+    DrawBufferText(dc, rect, text, font, format);
+}
+
+TRect QtToolkit::ScreenRect() const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? FromQRect(screen->geometry()) : TRect {};
+}
+
+TRect QtToolkit::DesktopRect() const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? FromQRect(screen->virtualGeometry()) : TRect {};
+}
+
+bool QtToolkit::SetApplicationIcon(std::span<const std::byte> image)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QIcon icon;
+    // An .ico holds one image per size; every one of them goes into the icon.
+    do {
+        QImage picture = reader.read();
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    } while (reader.jumpToNextImage());
+    if (icon.isNull())
+        return false;
+    QApplication::setWindowIcon(icon);
+    return true;
+}
+
+}  // namespace vcl::qt

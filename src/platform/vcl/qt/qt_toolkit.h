@@ -1,0 +1,48 @@
+#pragma once
+
+// The Qt toolkit behind the class library: one QApplication for the program's life between
+// Application->Initialize and the end of Run, and the peers made with it.
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+
+#include "toolkit.h"
+
+namespace vcl::qt {
+
+class QtToolkit final : public Toolkit {
+public:
+    // Constructs the QApplication (see display_check.h for a display that fails to open).
+    explicit QtToolkit(const ToolkitOptions& options);
+    ~QtToolkit() override;
+
+    std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) override;
+    std::unique_ptr<ControlPeer> CreatePaintedPeer(TCustomControl& control) override;
+    std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& control) override;
+    std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& control) override;
+    std::unique_ptr<FormPeer> CreateFormPeer(TForm& control) override;
+
+    void RunLoop() override;
+    void Quit() override;
+    void ProcessEvents() override;
+
+    COLORREF SystemColor(int index) const override;
+    TSize TextExtent(const TFont& font, std::u16string_view text) const override;
+    void DrawText(HDC dc, const TRect& rect, std::u16string_view text, const TFont& font,
+                  TTextFormat format) const override;
+
+    TRect ScreenRect() const override;
+    TRect DesktopRect() const override;
+    bool SetApplicationIcon(std::span<const std::byte> image) override;
+
+private:
+    // QApplication keeps references to argc and argv for its whole life.
+    std::string FProgramName;
+    int FArgc = 1;
+    char* FArgv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> FApplication;
+};
+
+}  // namespace vcl::qt

@@ -1,0 +1,86 @@
+#pragma once
+
+// The seam between the class library and the window system: one Toolkit object makes the
+// controls' windows (peers), runs the event loop and answers what only the window system knows
+// (theme colours, text metrics, the screen). The backend in vcl/qt provides StartToolkit; the
+// application object starts it and makes it the active one.
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "gdi.h"
+#include "text_format.h"
+#include "types.h"
+#include "unicode_string.h"
+
+class TCustomControl;
+class TFont;
+class TForm;
+class TLabel;
+class TTrackBar;
+class TWinControl;
+
+namespace vcl {
+
+class ControlPeer;
+class FormPeer;
+class TrackBarPeer;
+
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+
+    // Windows for the controls; each reports to the control it is made for.
+    virtual std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) = 0;
+    virtual std::unique_ptr<ControlPeer> CreatePaintedPeer(TCustomControl& control) = 0;
+    virtual std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& control) = 0;
+    virtual std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& control) = 0;
+    virtual std::unique_ptr<FormPeer> CreateFormPeer(TForm& control) = 0;
+
+    // Processes events until Quit is called.
+    virtual void RunLoop() = 0;
+    virtual void Quit() = 0;
+    // Handles the events that are waiting (repaints included) and returns.
+    virtual void ProcessEvents() = 0;
+
+    // The theme's colour for a system colour index (see color.h).
+    virtual COLORREF SystemColor(int index) const = 0;
+    // The size of one line of text in the font.
+    virtual TSize TextExtent(const TFont& font, std::u16string_view text) const = 0;
+    // Draws text into a device context's buffer inside rect, clipped to it unless tfNoClip.
+    virtual void DrawText(HDC dc, const TRect& rect, std::u16string_view text, const TFont& font,
+                          TTextFormat format) const = 0;
+
+    // The primary screen, and the whole desktop across screens, in desktop coordinates.
+    virtual TRect ScreenRect() const = 0;
+    virtual TRect DesktopRect() const = 0;
+
+    // The icon of every window, from an image file's bytes (.ico with all its sizes, or .png).
+    // False when the bytes hold no image the toolkit can read.
+    virtual bool SetApplicationIcon(std::span<const std::byte> image) = 0;
+};
+
+struct ToolkitOptions {
+    // For the window system (the window class) and for messages.
+    std::string programName;
+    // The desktop entry (without ".desktop") that shells match windows to, for their icon.
+    UnicodeString desktopFileName;
+};
+
+struct ToolkitStart {
+    std::unique_ptr<Toolkit> toolkit;  // set when the window system answered
+    std::string problem;               // otherwise one line saying why not
+};
+
+// Connects to the window system. Defined by the backend.
+ToolkitStart StartToolkit(const ToolkitOptions& options);
+
+// The toolkit controls make their windows with; null before Application->Initialize and after
+// the application has finished. Controls made without one have no window.
+Toolkit* ActiveToolkit();
+void SetActiveToolkit(Toolkit* toolkit);
+
+}  // namespace vcl

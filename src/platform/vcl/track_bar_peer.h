@@ -1,0 +1,20 @@
+#pragma once
+
+#include "control_peer.h"
+#include "track_bar_types.h"
+
+namespace vcl {
+
+// A trackbar's window: a slider. It reports each position the user gives it to
+// TTrackBar::PeerPositionChanged.
+class TrackBarPeer : public ControlPeer {
+public:
+    // min <= position <= max always holds.
+    virtual void SetRange(int min, int max, int position) = 0;
+    // Arrow keys move by lineSize; page keys and clicks beside the thumb by pageSize.
+    virtual void SetSteps(int lineSize, int pageSize) = 0;
+    virtual void SetOrientation(TTrackBarOrientation orientation) = 0;
+    virtual void SetTicks(TTickStyle style, TTickMark marks, int frequency) = 0;
+};
+
+}  // namespace vcl

@@ -1,0 +1,25 @@
+#pragma once
+
+// Text in the widget layer is UTF-16, as the class library's strings are: captions, font names,
+// component names.
+
+#include <string>
+#include <string_view>
+
+using UnicodeString = std::u16string;
+
+namespace vcl {
+
+// UTF-8 for messages on the terminal; an unpaired surrogate becomes U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+
+// Widens ASCII identifiers (component names as a layout writes them). Bytes above 0x7F are
+// decoded as UTF-8; a malformed sequence becomes U+FFFD.
+UnicodeString FromUtf8(std::string_view text);
+
+// Identifiers of the class library compare without regard to ASCII case: "trackbar1change"
+// names the same handler as "TrackBar1Change".
+bool SameText(std::string_view a, std::string_view b);
+bool SameText(std::u16string_view a, std::u16string_view b);
+
+}  // namespace vcl
