@@ -60,7 +60,10 @@ function(_embed_one_resource target name file)
     set_property(TARGET ${target} APPEND PROPERTY EMBEDDED_RESOURCE_NAMES "${name}")
 
     get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-    if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
+    # A file made during the build (under the build tree) need not exist yet; its custom
+    # command's output is then what the embedding depends on.
+    cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${file}" NORMALIZE generated)
+    if(NOT generated AND (NOT EXISTS "${file}" OR IS_DIRECTORY "${file}"))
         message(FATAL_ERROR "embed_resources(${target}): resource \"${name}\": no file \"${file}\"")
     endif()
 

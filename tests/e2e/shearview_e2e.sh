@@ -18,7 +18,7 @@ cleanup() {
     [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null
     [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null
     [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
+    [[ -n "${KEEP_E2E_WORK:-}" ]] || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -75,7 +75,7 @@ geometry() {  # sets x, y, width, height of the window's client area, in root co
 }
 
 pixel() {  # pixel <file> <x> <y>: the colour as RRGGBB
-    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr "A-F" "a-f"
 }
 
 shot() {  # shot <file>: the window's client area
@@ -100,11 +100,18 @@ check "window centred on the screen (frame at $actual_left,$actual_top, expected
     near "$actual_left" "$expected_left"
 check "window centred vertically" near "$actual_top" "$expected_top"
 
-actions="$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"
-check "the window can be closed" grep -q _NET_WM_ACTION_CLOSE <<<"$actions"
-check "the window cannot be minimised" bash -c '! grep -q _NET_WM_ACTION_MINIMIZE <<<"$0"' "$actions"
-check "the window cannot be maximised" bash -c '! grep -q _NET_WM_ACTION_MAXIMIZE <<<"$0"' "$actions"
-check "the window can be resized" grep -q _NET_WM_ACTION_RESIZE <<<"$actions"
+# The caption bar's boxes are what the window asks of the window manager in its Motif hints:
+# flags, functions (resize 0x2, move 0x4, minimise 0x8, maximise 0x10, close 0x20) and
+# decorations (minimise box 0x20, maximise box 0x40).
+read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed -e 's/.*= //' -e 's/,/ /g')
+has_bit() { (($1 & $2)); }
+lacks_bit() { ! (($1 & $2)); }
+check "the window can be closed" has_bit "$functions" 0x20
+check "the window can be resized" has_bit "$functions" 0x2
+check "the window cannot be minimised" lacks_bit "$functions" 0x8
+check "the window cannot be maximised" lacks_bit "$functions" 0x10
+check "no minimise box" lacks_bit "$decorations" 0x20
+check "no maximise box" lacks_bit "$decorations" 0x40
 
 # The panel sits at (5, 70) in the client area; its centre, the axes' crossing, at
 # (5 + 344 div 2, 70 + 251 div 2) = (177, 195). The figure's rectangle has its top-left corner

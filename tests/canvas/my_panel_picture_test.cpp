@@ -1,0 +1,141 @@
+// The panel's picture, from its real Paint into its off-screen buffer, probed at points worked
+// out by hand.
+//
+// A 600 x 400 panel has its centre at (300, 200), so the dashed axes start at x = -300 and
+// y = -200: a pixel on an axis is black when its own coordinate along the axis is 0, 1 or 2
+// modulo 4, and the outline below shows through at 3, 7, 11, ...
+
+#include "panel_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using shear::test::kBlack;
+using shear::test::kFigure;
+using shear::test::kWhite;
+using shear::test::PanelPicture;
+
+struct Probe {
+    const char* name;
+    int x, y;
+    std::uint32_t expect;
+};
+
+struct ShearCase {
+    const char* name;
+    float xAddValue, yAddValue;
+    Probe probes[8];
+};
+
+const ShearCase kShears[] = {
+    {"unsheared: corners (0,0) (130,0) (130,100) (0,100)", 0.0f, 0.0f,
+        {{"corner (130,100)", 130, 100, kFigure},
+            {"right of it", 131, 100, kWhite},
+            {"below it", 130, 101, kWhite},
+            {"left edge in a gap of the vertical axis", 0, 99, kFigure},
+            {"top edge in a gap of the horizontal axis", 3, 0, kFigure},
+            {"right edge", 130, 3, kFigure},
+            {"left of the rectangle", -1, 50, kWhite},
+            {"the axes' crossing", 0, 0, kBlack}}},
+    {"x factor 1: corners (0,0) (130,0) (230,100) (100,100)", 1.0f, 0.0f,
+        {{"corner (230,100)", 230, 100, kFigure},
+            {"corner (100,100)", 100, 100, kFigure},
+            {"right of (230,100)", 231, 100, kWhite},
+            {"left of (100,100)", 99, 100, kWhite},
+            {"slanted left edge", 50, 50, kFigure},
+            {"old left edge is gone", 0, 99, kWhite},
+            {"top edge still leaves the crossing", 3, 0, kFigure},
+            {"right edge slants from (130,0)", 180, 50, kFigure}}},
+    {"y factor -0.5: corners (0,0) (130,-65) (130,35) (0,100)", 0.0f, -0.5f,
+        {{"corner (130,-65)", 130, -65, kFigure},
+            {"corner (130,35)", 130, 35, kFigure},
+            {"above (130,-65)", 130, -66, kWhite},
+            {"below (130,35)", 130, 36, kWhite},
+            {"top edge rises from the crossing", 128, -64, kFigure},
+            {"left edge stays", 0, 99, kFigure},
+            {"old bottom-right corner is gone", 130, 100, kWhite},
+            {"bottom edge from (0,100) rises", 64, 68, kFigure}}},
+};
+
+TEST(MyPanelPicture, CornersFollowTheShear)
+{
+    for (const auto& shear : kShears) {
+        SCOPED_TRACE(shear.name);
+        PanelPicture picture(600, 400, shear.xAddValue, shear.yAddValue);
+        picture.Save((std::string("panel-") + std::to_string(shear.xAddValue) + "-" + std::to_string(shear.yAddValue)).c_str());
+        for (const auto& probe : shear.probes) {
+            SCOPED_TRACE(probe.name);
+            EXPECT_EQ(picture.At(probe.x, probe.y), probe.expect) << "at " << probe.x << "," << probe.y;
+        }
+    }
+}
+
+TEST(MyPanelPicture, EvenOddFillHatchesTheCornersAndLeavesTheEllipseWhite)
+{
+    PanelPicture picture(600, 400, 0.0f, 0.0f);
+    // Any 8 x 8 block of a corner region between the rectangle and the ellipse holds one whole
+    // period of the hatch: 19 or 20 white pixels on the figure colour. Inside the ellipse, away
+    // from the word, everything is white.
+    int white = picture.Count(2, 2, 9, 9, kWhite);
+    int figure = picture.Count(2, 2, 9, 9, kFigure);
+    EXPECT_EQ(white + figure, 64);
+    EXPECT_GE(white, 19);
+    EXPECT_LE(white, 20);
+    EXPECT_EQ(picture.Count(50, 12, 80, 20, kWhite), 31 * 9);
+}
+
+TEST(MyPanelPicture, OddSizeCentresOnTruncatedHalves)
+{
+    // 345 x 251: centre (172, 125); the axes run from -125 to 125 and from -172 to 172, so
+    // they span the panel exactly.
+    PanelPicture picture(345, 251, 0.0f, 0.0f);
+    ASSERT_EQ(picture.Width(), 345);
+    EXPECT_EQ(picture.AtPixel(172, 0), kBlack);    // vertical axis, first dash pixel
+    EXPECT_EQ(picture.AtPixel(172, 250), kBlack);  // its last pixel: 250 mod 4 = 2
+    EXPECT_EQ(picture.AtPixel(0, 125), kBlack);    // horizontal axis, first pixel
+    EXPECT_EQ(picture.AtPixel(344, 125), kBlack);  // its last pixel: 344 mod 4 = 0
+    EXPECT_EQ(picture.AtPixel(171, 0), kWhite);
+    EXPECT_EQ(picture.AtPixel(0, 124), kWhite);
+    EXPECT_EQ(picture.AtPixel(172 + 130, 125 + 100), kFigure);  // corner (130, 100)
+}
+
+struct ClipCase {
+    const char* name;
+    int width, height;
+    float xAddValue, yAddValue;
+};
+
+constexpr ClipCase kClips[] = {
+    {"both factors +3", 344, 251, 3.0f, 3.0f},
+    {"both factors -3", 344, 251, -3.0f, -3.0f},
+    {"+3 and -3", 344, 251, 3.0f, -3.0f},
+    {"panel smaller than the figure", 60, 40, 0.0f, 0.0f},
+    {"tiny panel, strong shear", 3, 2, 3.0f, -3.0f},
+};
+
+TEST(MyPanelPicture, FigureIsClippedAtThePanelAndTheAxesStillSpanIt)
+{
+    for (const auto& c : kClips) {
+        SCOPED_TRACE(c.name);
+        PanelPicture picture(c.width, c.height, c.xAddValue, c.yAddValue);
+        ASSERT_EQ(picture.Width(), c.width);
+        ASSERT_EQ(picture.Height(), c.height);
+        int halfW = c.width / 2, halfH = c.height / 2;
+        // The axes' first pixels sit on the panel's edges; every pixel has one of the picture's
+        // colours.
+        EXPECT_EQ(picture.AtPixel(halfW, 0), kBlack);
+        EXPECT_EQ(picture.AtPixel(0, halfH), kBlack);
+        for (int row = 0; row < c.height; ++row)
+            for (int column = 0; column < c.width; ++column) {
+                std::uint32_t pixel = picture.AtPixel(column, row);
+                ASSERT_TRUE(pixel == kWhite || pixel == kFigure || pixel == kBlack)
+                    << std::hex << pixel << " at " << column << "," << row;
+            }
+    }
+}
+
+}  // namespace

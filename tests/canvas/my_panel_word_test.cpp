@@ -1,0 +1,34 @@
+// The word: drawn when the "Arial Black" family is installed, left out cleanly (with everything
+// else still drawn) when it is not. Built twice, once under each test font configuration.
+
+#include "panel_picture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using shear::test::kBlack;
+using shear::test::kFigure;
+using shear::test::kWhite;
+using shear::test::PanelPicture;
+
+TEST(MyPanelWord, WordIsDrawnExactlyWhenItsFontIsInstalled)
+{
+    PanelPicture picture(344, 251, 0.0f, 0.0f);
+    picture.Save(WORD_EXPECTED ? "panel-with-word" : "panel-without-word");
+    // The band through the ellipse's middle where the letters sit; without them it is white.
+    int letterPixels = picture.Count(20, 40, 110, 60, kFigure);
+    if (WORD_EXPECTED)
+        EXPECT_GT(letterPixels, 300);
+    else
+        EXPECT_EQ(letterPixels, 0);
+
+    // Everything else is there either way: the outline's corner, the hatched corners, the axes.
+    EXPECT_EQ(picture.At(130, 100), kFigure);
+    EXPECT_GT(picture.Count(2, 2, 9, 9, kFigure), 40);
+    EXPECT_EQ(picture.At(0, -125), kBlack);
+    EXPECT_EQ(picture.At(-172, 0), kBlack);
+    EXPECT_EQ(picture.At(-50, -50), kWhite);
+}
+
+}  // namespace

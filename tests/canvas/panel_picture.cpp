@@ -1,0 +1,55 @@
+#include "panel_picture.h"
+
+#include <widget_test_support.h>
+
+#include <QImage>
+
+namespace shear::test {
+
+PanelPicture::PanelPicture(int width, int height, float xAddValue, float yAddValue)
+    : FForm(vcl::test::ShowForm(width + 20, height + 20))
+{
+    FPanel = new TMyPanel(FForm.get());
+    FPanel->SetParent(FForm.get());
+    FPanel->SetBounds(10, 10, width, height);
+    FPanel->SetDoubleBuffered(true);
+    FPanel->SetControlStyle(FPanel->ControlStyle() << csOpaque);
+    FPanel->SetBevelOuter(bvNone);
+    FPanel->SetColor(clWhite);
+    FPanel->SetParentBackground(false);
+    FPanel->SetXAddValue(xAddValue);
+    FPanel->SetYAddValue(yAddValue);
+    vcl::test::Settle();
+    FPixels = FPanel->PaintWindow();
+}
+
+PanelPicture::~PanelPicture() = default;
+
+std::uint32_t PanelPicture::AtPixel(int column, int row) const
+{
+    if (!FPixels.bits || column < 0 || row < 0 || column >= FPixels.width || row >= FPixels.height)
+        return 0;
+    return reinterpret_cast<const std::uint32_t*>(FPixels.bits + row * FPixels.stride)[column];
+}
+
+std::uint32_t PanelPicture::At(int x, int y) const
+{
+    return AtPixel(FPixels.width / 2 + x, FPixels.height / 2 + y);
+}
+
+int PanelPicture::Count(int x0, int y0, int x1, int y1, std::uint32_t color) const
+{
+    int count = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            count += At(x, y) == color;
+    return count;
+}
+
+void PanelPicture::Save(const char* name) const
+{
+    QImage image(FPixels.bits, FPixels.width, FPixels.height, FPixels.stride, QImage::Format_ARGB32_Premultiplied);
+    vcl::test::SaveForInspection(image, name);
+}
+
+}  // namespace shear::test

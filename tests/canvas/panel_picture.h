@@ -1,0 +1,42 @@
+#pragma once
+
+// A shear panel placed and styled as the main window places it, painted through the widget
+// layer's paint routine into its off-screen buffer, and read back pixel by pixel in the panel's
+// centred coordinates (origin at the centre, x right, y down).
+
+#include <MyPanel.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace shear::test {
+
+inline constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+inline constexpr std::uint32_t kFigure = 0xFF004080;
+inline constexpr std::uint32_t kBlack = 0xFF000000;
+
+class PanelPicture {
+public:
+    PanelPicture(int width, int height, float xAddValue, float yAddValue);
+    ~PanelPicture();
+
+    // The pixel at (x, y) from the panel's centre; 0 outside the buffer.
+    std::uint32_t At(int x, int y) const;
+    // The pixel at (column, row) of the buffer; 0 outside it.
+    std::uint32_t AtPixel(int column, int row) const;
+    int Width() const { return FPixels.width; }
+    int Height() const { return FPixels.height; }
+    // How many pixels of the box [x0, x1] x [y0, y1] (centred coordinates) have the colour.
+    int Count(int x0, int y0, int x1, int y1, std::uint32_t color) const;
+    // Writes the picture as name.png into $TEST_OUTPUT_DIR, for a person to look at.
+    void Save(const char* name) const;
+
+    TMyPanel& Panel() { return *FPanel; }
+
+private:
+    std::unique_ptr<TForm> FForm;
+    TMyPanel* FPanel = nullptr;
+    GdiPixelBuffer FPixels {};
+};
+
+}  // namespace shear::test

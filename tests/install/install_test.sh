@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the desktop integration a Linux desktop
+# needs: the program, its desktop entry, its icon in each size of the hicolor theme and its
+# AppStream metainfo, each valid by the desktop's own validators.
+#
+#   install_test.sh <build folder>
+set -uo pipefail
+build="$1"
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+passes=0
+check() {
+    local description="$1"
+    shift
+    if "$@"; then echo "ok: $description"; passes=$((passes + 1)); else echo "FAILED: $description"; failures=$((failures + 1)); fi
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED: cmake --install"; exit 1; }
+app=org.shearview.ShearView
+check "the program is installed and executable" test -x "$prefix/bin/shearview"
+check "the desktop entry is valid" desktop-file-validate "$prefix/share/applications/$app.desktop"
+check "the desktop entry starts the installed program" grep -qx "Exec=shearview" "$prefix/share/applications/$app.desktop"
+check "the desktop entry names the icon" grep -qx "Icon=$app" "$prefix/share/applications/$app.desktop"
+check "the metainfo is valid" appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+for size in 16 24 32 48 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
+    check "the ${size}x${size} icon is a ${size}x${size} PNG with alpha" \
+        bash -c "identify -format '%m %w %h %[channels]' '$icon' | grep -q '^PNG $size $size srgba'"
+done
+
+echo "$passes passed, $failures failed"
+((failures == 0))
