@@ -30,10 +30,11 @@ void TControl::SetParent(TWinControl* AParent)
             return;
     if (FParent)
         FParent->RemoveControl(this);
-    if (AParent)
-        AParent->InsertControl(this);
+    // The window moves first, so that the new parent can link it into its tab order.
     if (FPeer)
         FPeer->SetParent(AParent ? AParent->Peer() : nullptr);
+    if (AParent)
+        AParent->InsertControl(this);
     RecordAnchorOrigin();
     if (FParentFont && FParent)
         TakeParentFont();

@@ -85,8 +85,19 @@ void TForm::VisibleChanged()
 void TForm::PlaceOnFirstShow()
 {
     const vcl::Toolkit* toolkit = vcl::ActiveToolkit();
-    if (!toolkit)
+    if (!toolkit || !FFormPeer)
         return;
+    // Once the window exists its frame is known: the client area keeps its size, the form's
+    // outer size takes the frame in, and the frame goes where Left and Top say.
+    TSize frame = FFormPeer->PrepareWindow();
+    int clientWidth = ClientWidth();
+    int clientHeight = ClientHeight();
+    FFrameExtraWidth = std::max(0, frame.cx);
+    FFrameExtraHeight = std::max(0, frame.cy);
+    SetBounds(Left(), Top(), clientWidth + FFrameExtraWidth, clientHeight + FFrameExtraHeight);
+    // Told again even when unchanged: a position given before the window existed placed its
+    // client area, not its frame.
+    FFormPeer->SetBounds(Left(), Top(), Width(), Height());
     TForm* mainForm = Application ? Application->MainForm() : nullptr;
     auto* ownerForm = dynamic_cast<TForm*>(Owner());
     switch (FPosition) {

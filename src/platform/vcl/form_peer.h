@@ -2,6 +2,7 @@
 
 #include "control_peer.h"
 #include "form_types.h"
+#include "types.h"
 
 namespace vcl {
 
@@ -10,6 +11,10 @@ namespace vcl {
 class FormPeer : public ControlPeer {
 public:
     virtual void SetBorderIcons(TBorderIcons icons) = 0;
+    // Makes the window system's window, as the form is about to be shown, and returns how much
+    // wider and taller than the client area its frame is, as far as the window system has said
+    // (nothing yet, where a window manager adds the frame later).
+    virtual TSize PrepareWindow() = 0;
 };
 
 }  // namespace vcl

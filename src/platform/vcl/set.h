@@ -6,8 +6,8 @@
 //   SetControlStyle(ControlStyle() << csOpaque);
 //   if (Anchors().Contains(akRight)) ...
 //
-// << and >> change the set in place and return it, so they chain on a temporary as well as on
-// a variable. Members must be enumerators with values from 0 to 63.
+// On a variable, << and >> change the set in place and return it; on a constant or a temporary
+// they give a new set. Members must be enumerators with values from 0 to 63.
 
 #include <cassert>
 #include <cstdint>
@@ -20,16 +20,18 @@ class Set {
 public:
     constexpr Set() = default;
 
-    constexpr Set& operator<<(E member)
+    constexpr Set& operator<<(E member) &
     {
         FBits |= Bit(member);
         return *this;
     }
-    constexpr Set& operator>>(E member)
+    constexpr Set operator<<(E member) const& { return FromBits(FBits | Bit(member)); }
+    constexpr Set& operator>>(E member) &
     {
         FBits &= ~Bit(member);
         return *this;
     }
+    constexpr Set operator>>(E member) const& { return FromBits(FBits & ~Bit(member)); }
     constexpr bool Contains(E member) const { return (FBits & Bit(member)) != 0; }
     constexpr bool Empty() const { return FBits == 0; }
 

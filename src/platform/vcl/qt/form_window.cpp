@@ -81,6 +81,14 @@ void FormWindowPeer::SetBorderIcons(TBorderIcons icons)
         FWindow->show();
 }
 
+TSize FormWindowPeer::PrepareWindow()
+{
+    FWindow->winId();
+    QRect frame = FWindow->frameGeometry();
+    QRect client = FWindow->geometry();
+    return {frame.width() - client.width(), frame.height() - client.height()};
+}
+
 Qt::WindowFlags WindowFlagsFor(TBorderIcons icons)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint;

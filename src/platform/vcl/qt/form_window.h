@@ -43,6 +43,7 @@ public:
     void SetCaption(const UnicodeString& caption) override;
     void SetColor(TColor color) override;
     void SetBorderIcons(TBorderIcons icons) override;
+    TSize PrepareWindow() override;
 
 protected:
     void ApplyVisibility() override { FWidget->setVisible(FWantVisible); }

@@ -1,0 +1,128 @@
+// The application object from Initialize to the end of Run, as a program's main drives it.
+// Each test starts and finishes the toolkit itself.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "application.h"
+#include "qt/qt_peer_access.h"
+
+namespace {
+
+class TClosingForm : public TForm {
+public:
+    bool TerminateOnCreate = false;
+    int Creates = 0;
+    explicit TClosingForm(TComponent* AOwner) : TForm(AOwner) { Publish("FormCreate", &TClosingForm::FormCreate); }
+    void FormCreate(TObject*)
+    {
+        ++Creates;
+        if (TerminateOnCreate)
+            Application->Terminate();
+    }
+};
+
+class TBrokenForm : public TForm {
+public:
+    using TForm::TForm;
+};
+
+class TNoLayoutForm : public TForm {
+public:
+    using TForm::TForm;
+};
+
+class ApplicationTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application->Initialize();
+        ASSERT_TRUE(Application->Running());
+    }
+    void TearDown() override { Application->Finalize(); }
+};
+
+TEST_F(ApplicationTest, ClosingTheMainFormEndsRunWithStatusZero)
+{
+    TClosingForm* form = nullptr;
+    ASSERT_TRUE(Application->CreateForm(&form));
+    EXPECT_EQ(form->Creates, 1);
+    EXPECT_EQ(Application->MainForm(), form);
+    QPointer<QWidget> window = vcl::qt::WidgetOf(*form);
+    bool shownWhenClosed = false;
+    // The close box, as the window system delivers it once the loop runs.
+    QTimer::singleShot(0, [&] {
+        shownWhenClosed = window && window->isVisible();
+        window->close();
+    });
+    EXPECT_EQ(Application->Run(), 0);
+    EXPECT_TRUE(shownWhenClosed) << "Run shows the main form";
+    EXPECT_TRUE(window.isNull()) << "the forms are destroyed when Run ends";
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_EQ(Application->ComponentCount(), 0);
+    EXPECT_FALSE(Application->Running());
+}
+
+TEST_F(ApplicationTest, TerminateEndsRunWithStatusZero)
+{
+    TClosingForm* form = nullptr;
+    ASSERT_TRUE(Application->CreateForm(&form));
+    QTimer::singleShot(0, [] { Application->Terminate(); });
+    EXPECT_EQ(Application->Run(), 0);
+}
+
+TEST_F(ApplicationTest, TerminateBeforeRunMakesRunReturnAtOnce)
+{
+    TClosingForm* form = nullptr;
+    ASSERT_TRUE(Application->CreateForm(&form));
+    Application->Terminate();
+    EXPECT_EQ(Application->Run(), 0);
+}
+
+struct RefusedForm {
+    const char* name;
+    bool (*create)();
+    const char* line;
+};
+
+const RefusedForm kRefusedForms[] = {
+    {"a layout with an unknown property",
+     [] {
+         TBrokenForm* form = nullptr;
+         bool created = Application->CreateForm(&form);
+         return created || form != nullptr;
+     },
+     "vcl_application_test: layout TBROKENFORM, line 3: unexpected text \"Colour\": expected a property of "
+     "TBrokenForm\n"},
+    {"a form class without a layout",
+     [] {
+         TNoLayoutForm* form = nullptr;
+         bool created = Application->CreateForm(&form);
+         return created || form != nullptr;
+     },
+     "vcl_application_test: layout TNOLAYOUTFORM: the program holds no layout of that name\n"},
+};
+
+TEST_F(ApplicationTest, ARefusedLayoutIsSaidInOneLineAndRunReturnsFailure)
+{
+    for (const RefusedForm& refused : kRefusedForms) {
+        SCOPED_TRACE(refused.name);
+        Application->Initialize();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(refused.create()) << "no form, and the reference stays empty";
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, refused.line);
+        EXPECT_EQ(Application->ComponentCount(), 0) << "the refused form was destroyed";
+        // Later forms are not made, and nothing is shown.
+        TClosingForm* later = nullptr;
+        EXPECT_FALSE(Application->CreateForm(&later));
+        EXPECT_EQ(later, nullptr);
+        EXPECT_NE(Application->Run(), 0);
+    }
+}
+
+}  // namespace

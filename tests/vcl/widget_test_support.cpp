@@ -1,0 +1,55 @@
+#include "widget_test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "application.h"
+#include "qt/qt_peer_access.h"
+
+namespace vcl::test {
+
+std::unique_ptr<TForm> ShowForm(int clientWidth, int clientHeight)
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetClientWidth(clientWidth);
+    form->SetClientHeight(clientHeight);
+    ShowAndExpose(*form);
+    return form;
+}
+
+void ShowAndExpose(TForm& form)
+{
+    form.Show();
+    if (!QTest::qWaitForWindowExposed(&WidgetOf(form)))
+        throw std::runtime_error("the form's window was never exposed");
+    Settle();
+}
+
+void Settle()
+{
+    for (int round = 0; round < 3; ++round)
+        Application->ProcessMessages();
+}
+
+QWidget& WidgetOf(const TControl& control)
+{
+    QWidget* widget = vcl::qt::WidgetOf(control);
+    if (!widget)
+        throw std::runtime_error("the control has no window");
+    return *widget;
+}
+
+QImage Grab(const TControl& control) { return WidgetOf(control).grab().toImage(); }
+
+void SaveForInspection(const QImage& image, const char* name)
+{
+    const char* directory = std::getenv("TEST_OUTPUT_DIR");
+    if (directory && *directory)
+        image.save(QDir(QString::fromLocal8Bit(directory)).filePath(QString::fromLatin1(name) + ".png"));
+}
+
+}  // namespace vcl::test

@@ -1,0 +1,33 @@
+#pragma once
+
+// Helpers for tests that drive real widgets: a shown form, waiting for the window system, and
+// the widgets behind controls.
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+#include "form.h"
+
+namespace vcl::test {
+
+// A form of the given client size (owned by the test, not by the application), shown and
+// exposed.
+std::unique_ptr<TForm> ShowForm(int clientWidth, int clientHeight);
+
+// Shows the form and waits until the window system has exposed its window.
+void ShowAndExpose(TForm& form);
+
+// Handles every waiting event, repaints included.
+void Settle();
+
+QWidget& WidgetOf(const TControl& control);
+
+// The control's pixels as the window shows them.
+QImage Grab(const TControl& control);
+
+// Saves the image as name.png in $TEST_OUTPUT_DIR (when set), for a person to look at.
+void SaveForInspection(const QImage& image, const char* name);
+
+}  // namespace vcl::test
