@@ -1,0 +1,84 @@
+#include "main_window_probe.h"
+
+#include <widget_test_support.h>
+
+#include <QBackingStore>
+#include <QEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <stdexcept>
+
+namespace shear::test {
+
+namespace {
+
+TMyPanel* FindPanel(TForm1& form)
+{
+    for (int i = 0; i < form.ControlCount(); ++i)
+        if (auto* panel = dynamic_cast<TMyPanel*>(form.Controls(i)))
+            return panel;
+    return nullptr;
+}
+
+// QSlider fills in its style option in a protected member; naming it through a derived class
+// gives a pointer to that member that any code may call.
+struct SliderStyleOption : QSlider {
+    using QSlider::initStyleOption;
+};
+
+}  // namespace
+
+ShownMainWindow::ShownMainWindow()
+{
+    if (!Application->CreateForm(&Form1))
+        throw std::runtime_error("Form1 was not created");
+    FPanel = FindPanel(*Form1);
+    vcl::test::ShowAndExpose(*Form1);
+}
+
+ShownMainWindow::~ShownMainWindow()
+{
+    delete Form1;
+    Form1 = nullptr;
+}
+
+PaintCounter::PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++FCount;
+    return false;
+}
+
+ShownPixels::ShownPixels(QWidget& window)
+{
+    if (QBackingStore* store = window.backingStore())
+        FImage = dynamic_cast<const QImage*>(store->paintDevice());
+}
+
+std::uint32_t ShownPixels::At(int x, int y) const
+{
+    if (!FImage || x < 0 || y < 0 || x >= FImage->width() || y >= FImage->height())
+        return 0;
+    return FImage->pixel(x, y);
+}
+
+QRect ThumbRect(const QSlider& slider)
+{
+    void (QSlider::*initStyleOption)(QStyleOptionSlider*) const = &SliderStyleOption::initStyleOption;
+    QStyleOptionSlider option;
+    (slider.*initStyleOption)(&option);
+    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+}
+
+void SettleWindow()
+{
+    // A resize reaches the window as a window-system event, the anchors then resize the panel,
+    // and only the round after that paints it.
+    for (int round = 0; round < 2; ++round)
+        vcl::test::Settle();
+}
+
+}  // namespace shear::test

@@ -1,0 +1,70 @@
+#pragma once
+
+// The real main window under test: TForm1 made from its layout TFORM1 and shown, and what can
+// be seen of it from outside: its shear panel, the paint events the panel's window receives,
+// the pixels the window shows and where a slider's thumb is.
+
+#include <MyPanel.h>
+#include <Unit1.h>
+
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QSlider>
+
+#include <cstdint>
+
+namespace shear::test {
+
+// Makes Form1 as the program does (layout, then FormCreate), shows it and waits until it is
+// exposed; deletes it again at the end of the scope.
+class ShownMainWindow {
+public:
+    ShownMainWindow();
+    ~ShownMainWindow();
+    ShownMainWindow(const ShownMainWindow&) = delete;
+    ShownMainWindow& operator=(const ShownMainWindow&) = delete;
+
+    TForm1& Form() { return *Form1; }
+    // The panel FormCreate made; null only when FormCreate did not run.
+    TMyPanel* Panel() const { return FPanel; }
+
+private:
+    TMyPanel* FPanel = nullptr;
+};
+
+// Counts the paint events the toolkit delivers to one window: each runs the control's paint
+// routine once.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget);
+    int Count() const { return FCount; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int FCount = 0;
+};
+
+// The pixels a top-level window shows, as its backing store holds them after the last
+// repaint: reading them paints nothing (grabbing the window would repaint it).
+class ShownPixels {
+public:
+    explicit ShownPixels(QWidget& window);
+    // The backing store's image; null when the platform keeps it elsewhere.
+    const QImage* Image() const { return FImage; }
+    // The pixel at (x, y) of the window's client area; 0 outside the image.
+    std::uint32_t At(int x, int y) const;
+
+private:
+    const QImage* FImage = nullptr;
+};
+
+// Where the slider's thumb is drawn, in the slider's own coordinates.
+QRect ThumbRect(const QSlider& slider);
+
+// Runs every waiting event until the panel has been repainted and nothing more is queued.
+void SettleWindow();
+
+}  // namespace shear::test
