@@ -79,6 +79,7 @@ pixel() {  # pixel <file> <x> <y>: the colour as rrggbb
 # run_case <name> <FONTCONFIG_FILE> <word>: word is "drawn" or "left out".
 run_case() {
     local name="$1" config="$2" expected_word="$3" log="$work/$1.log" shot="$work/$1.png" window="" status=124
+    local failures_before=$failures
     FONTCONFIG_FILE="$config" QT_QPA_PLATFORM=xcb "$binary" >"$log" 2>&1 &
     app_pid=$!
     find_window() { window="$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)"; [[ -n "$window" ]]; }
@@ -122,7 +123,7 @@ run_case() {
         fail "$name: the program reported a fault"
         cat "$log"
     fi
-    echo "ok: $name (said: $(tr '\n' ' ' <"$log" | cut -c1-160))"
+    ((failures == failures_before)) && echo "ok: $name (said: $(tr '\n' ' ' <"$log" | cut -c1-160))"
 }
 
 run_case "no fonts at all" "$no_fonts" "left out"
