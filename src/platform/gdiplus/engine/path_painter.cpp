@@ -1,6 +1,7 @@
 #include "path_painter.h"
 
 #include "dash_pattern.h"
+#include "hatch_paint.h"
 #include "pixel_color.h"
 #include "staircase_pen.h"
 #include "wide_stroke.h"
@@ -34,19 +35,7 @@ Status FillPathOnDevice(EngineState& engine, const GpGraphics& graphics, const G
     if (engine.spans.empty())
         return Ok;
 
-    cairo_t* cr = engine.target.Bind(buffer);
-    if (!cr)
-        return GenericError;
-    // The spans are whole pixels, so Cairo only composites: it decides no coverage of its own.
-    for (const Span& span : engine.spans)
-        cairo_rectangle(cr, span.x0, span.y, span.x1 - span.x0, 1);
-    cairo_set_source(cr, engine.hatches.Pattern(brush.style, brush.foreground, brush.background));
-    cairo_fill(cr);
-    cairo_surface_flush(cairo_get_target(cr));
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-        engine.target.Reset();
-        return GenericError;
-    }
+    PaintSpans(buffer, engine.spans, brush.colors);
     return Ok;
 }
 
