@@ -14,6 +14,9 @@ namespace {
 // as the fill inside and the pixels walked by the one-pixel pen need.
 constexpr double kGuardMargin = 4.0;
 
+// A little over one pixel is still one pixel: a rotation's stretch comes out as 1 + epsilon.
+constexpr double kOnePixel = 1.0 + 1e-6;
+
 DeviceBox GuardBox(const GdiPixelBuffer& buffer)
 {
     return {-kGuardMargin, -kGuardMargin, buffer.width - 1 + kGuardMargin, buffer.height - 1 + kGuardMargin};
@@ -32,9 +35,6 @@ Status FillPathOnDevice(EngineState& engine, const GpGraphics& graphics, const G
     FlattenPath(path, graphics.world, GuardBox(buffer), engine.flat);
     FillRule rule = fillMode == FillModeAlternate ? FillRule::EvenOdd : FillRule::NonZero;
     engine.scanConverter.Fill(engine.flat, rule, buffer.width, buffer.height, engine.spans);
-    if (engine.spans.empty())
-        return Ok;
-
     PaintSpans(buffer, engine.spans, brush.colors);
     return Ok;
 }
@@ -45,7 +45,7 @@ Status DrawPathOnDevice(EngineState& engine, const GpGraphics& graphics, const G
     if (IsEmpty(buffer) || path.Count() == 0)
         return Ok;
     double deviceWidth = pen.unit == UnitWorld ? pen.width * graphics.world.MaxStretch() : pen.width;
-    if (deviceWidth > 1.0)
+    if (deviceWidth > kOnePixel)
         return StrokeWide(engine, graphics, pen, path);
 
     FlattenPath(path, graphics.world, GuardBox(buffer), engine.flat);
