@@ -6,7 +6,7 @@
 // paint after the first allocates nothing that grows with the number of paints.
 
 #include "cairo_target.h"
-#include "flat_path.h"
+#include "flattened_path.h"
 #include "gdiplus_flat.h"
 #include "path_data.h"
 #include "scan_converter.h"

@@ -9,7 +9,7 @@
 // positions, so it misses or adds pixels near sharp vertices and where edges of different
 // figures cross, which breaks the centre rule the tests and the figure depend on.
 
-#include "flat_path.h"
+#include "flattened_path.h"
 
 #include <cstdint>
 #include <vector>

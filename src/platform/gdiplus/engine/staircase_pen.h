@@ -18,7 +18,7 @@
 // phase by one pixel after a stretch off the buffer that starts or ends between pixels.)
 
 #include "dash_pattern.h"
-#include "flat_path.h"
+#include "flattened_path.h"
 
 #include <gdi.h>
 
