@@ -1,12 +1,8 @@
-// The main window shrunk to nothing or grown very large, and panels at and past the sizes the
-// layers take. Nothing crashes; the panel's size clamps at 0; a large panel is painted whole,
-// and one past a layer's limit leaves out what that layer cannot draw:
-// - up to 32767 pixels a side the drawing layer draws everything;
-// - at 32768 the widget layer still has a buffer (its limit) but the drawing layer makes no
-//   graphics on it (Cairo's images stop at 32767), so every drawing step fails and only the
-//   white background, which the widget layer fills itself, is there;
-// - past 32768 there is no buffer at all: nothing is painted and the paint routine says so
-//   with an empty result.
+// The main window shrunk to nothing or grown very large, and panels at and past the largest
+// buffer the widget layer makes (32768 pixels a side, the device contexts' limit). Nothing
+// crashes; the panel's size clamps at 0; a large panel is painted whole; past the limit the
+// panel keeps its size but gets no buffer, so nothing is painted and the paint routine says so
+// with an empty result (the toolkit then shows nothing new for it).
 
 #include <main_window_probe.h>
 #include <panel_picture.h>
@@ -74,30 +70,38 @@ TEST(ExtremeSizes, TheMainWindowShrunkToNothingOrGrownVeryLargeKeepsThePanelRigh
     }
 }
 
-TEST(ExtremeSizes, APanelPastALayersLimitLeavesOutWhatThatLayerCannotDraw)
+TEST(ExtremeSizes, APanelPastTheBuffersLimitIsNotPaintedAndOneAtItIsPaintedWhole)
 {
-    {
-        SCOPED_TRACE("32767 wide: drawn");
-        PanelPicture picture(32767, 3, 0.0f, 0.0f);
-        ASSERT_EQ(picture.Width(), 32767);
-        EXPECT_EQ(picture.At(-16383, 0), kBlack) << "the horizontal axis starts at the left edge";
+    struct Case {
+        const char* name;
+        int width;
+        bool painted;
+    };
+    const Case cases[] = {
+        {"32767 wide", 32767, true},
+        {"32768 wide: the widest buffer", 32768, true},
+        {"32769 wide: no buffer", 32769, false},
+        {"40000 wide: no buffer", 40000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelPicture picture(c.width, 3, 0.0f, 0.0f);
+        EXPECT_EQ(picture.Panel().Width(), c.width) << "the panel keeps its size either way";
+        if (!c.painted) {
+            EXPECT_EQ(picture.Width(), 0) << "the paint routine reports no pixels";
+            continue;
+        }
+        ASSERT_EQ(picture.Width(), c.width);
+        const int halfW = c.width / 2;
+        EXPECT_EQ(picture.At(-halfW, 0), kBlack) << "the horizontal axis starts at the left edge";
         EXPECT_EQ(picture.At(0, -1), kBlack) << "the vertical axis";
-        // The axis starts at x = -16383, so its gaps fall on x = 0, 4, 8, ...: the rectangle's
-        // top edge shows through them; below it the corner is hatched.
-        EXPECT_EQ(picture.At(4, 0), kFigure) << "the rectangle's top edge";
+        // The rectangle's top edge shows through the first gap of the axis right of the centre.
+        int gap = 1;
+        while ((gap + halfW) % 4 != 3)
+            ++gap;
+        EXPECT_EQ(picture.At(gap, 0), kFigure) << "the rectangle's top edge";
         EXPECT_GT(picture.Count(1, 1, 40, 1, kFigure), 0) << "the hatched corner";
-    }
-    {
-        SCOPED_TRACE("32768 wide: the background only");
-        PanelPicture picture(32768, 3, 0.0f, 0.0f);
-        ASSERT_EQ(picture.Width(), 32768);
-        EXPECT_EQ(picture.Count(-16384, -1, 16383, 1, kWhite), 32768 * 3);
-    }
-    {
-        SCOPED_TRACE("40000 wide: no buffer, nothing painted");
-        PanelPicture picture(40000, 3, 0.0f, 0.0f);
-        EXPECT_EQ(picture.Width(), 0);
-        EXPECT_EQ(picture.Panel().Width(), 40000) << "the panel keeps its size; only its pixels are missing";
+        EXPECT_EQ(picture.At(halfW - 1, 1), kWhite);
     }
 }
 

@@ -13,8 +13,9 @@
 //   unsheared again.
 // - A finite factor such as 1e30 shears the points into the far distance, where the fill and
 //   the outline find nothing to draw inside the panel; the background and the axes are drawn.
-// So nothing that is not a finite number goes past the matrix, and nothing undefined reaches
-// Cairo (which sees only whole pixel spans).
+// So nothing that is not a finite number goes past the matrix: the rasteriser and Cairo below
+// it only ever see the finite points of the unsheared path (the sanitizer build checks that no
+// undefined operation happens on the way).
 //
 // NaN compares unequal even to itself, so each NaN write is accepted and asks for a repaint.
 // Painting writes no factor, so that cannot loop: one write, one paint, then quiet.
