@@ -5,9 +5,12 @@
 
 int main()
 {
+    // Names the desktop entry the windows belong to, so that shells show the program's icon;
+    // the application object takes it up when it is initialised.
+    Application->SetDesktopFileName(u"org.shearview.ShearView");
+
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
-    Application->SetDesktopFileName(u"org.shearview.ShearView");
     Application->CreateForm(&Form1);
     return Application->Run();
 }

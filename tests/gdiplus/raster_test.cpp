@@ -313,6 +313,14 @@ TEST_F(Raster, WidePensStrokeABand)
     ASSERT_EQ(GdipDrawLineI(g, Pen(kBlack, 1.0f, UnitWorld), 1, 2, 3, 2), Ok);
     for (int y = 3; y <= 9; ++y)
         EXPECT_EQ(scaled.At(6, y) == kBlack, y >= 5 && y <= 7) << "row " << y;
+
+    // Under a rotation a one-unit pen stays one pixel wide: (0,0)-(10,0) turned by 30 degrees
+    // ends at (8.66, 5), one pixel per column 0..9.
+    TestCanvas rotated(12, 8);
+    GpGraphics* g3 = Graphics(rotated);
+    ASSERT_EQ(GdipSetWorldTransform(g3, Matrix(0.8660254f, 0.5f, -0.5f, 0.8660254f, 0, 0)), Ok);
+    ASSERT_EQ(GdipDrawLineI(g3, Pen(), 0, 0, 10, 0), Ok);
+    EXPECT_EQ(rotated.Count(kBlack), 10) << rotated.Picture(kBlack);
 }
 
 // ---------------------------------------------------------------------------------------------

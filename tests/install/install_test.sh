@@ -23,6 +23,12 @@ check "the desktop entry is valid" desktop-file-validate "$prefix/share/applicat
 check "the desktop entry starts the installed program" grep -qx "Exec=shearview" "$prefix/share/applications/$app.desktop"
 check "the desktop entry names the icon" grep -qx "Icon=$app" "$prefix/share/applications/$app.desktop"
 check "the metainfo is valid" appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+# The executable carries its application manifest (common controls 6.0.0.0 for any processor
+# and language; run as invoker without UI access) and its icon group.
+check "the program embeds the common-controls 6.0.0.0 dependency" \
+    grep -qa 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$prefix/bin/shearview"
+check "the program embeds the asInvoker execution level" \
+    grep -qa 'requestedExecutionLevel level="asInvoker" uiAccess="false"' "$prefix/bin/shearview"
 for size in 16 24 32 48 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
     check "the ${size}x${size} icon is a ${size}x${size} PNG with alpha" \

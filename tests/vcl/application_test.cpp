@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +42,7 @@ class ApplicationTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        Application->SetDesktopFileName(u"shearview");
         Application->Initialize();
         ASSERT_TRUE(Application->Running());
     }
@@ -81,6 +84,19 @@ TEST_F(ApplicationTest, TerminateBeforeRunMakesRunReturnAtOnce)
     ASSERT_TRUE(Application->CreateForm(&form));
     Application->Terminate();
     EXPECT_EQ(Application->Run(), 0);
+}
+
+TEST_F(ApplicationTest, TellsTheDesktopItsEntryAndGivesWindowsTheProgramsIcon)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("shearview"));
+    // MAINICON holds 256 x 256 (stored as PNG), 32 x 32 and 16 x 16: every size is used.
+    QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    TClosingForm* form = nullptr;
+    ASSERT_TRUE(Application->CreateForm(&form));
+    EXPECT_FALSE(vcl::qt::WidgetOf(*form)->windowIcon().isNull());
 }
 
 struct RefusedForm {

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QPalette>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -135,6 +137,32 @@ void UseJapaneseFormFont(TForm& form)
     form.Font()->SetColor(clWindowText);
     form.Font()->SetHeight(-12);
     form.Font()->SetName(u"ＭＳ Ｐゴシック");
+}
+
+struct ThemeColour {
+    TColor color;
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+
+TEST(Colors, SystemColoursComeFromTheToolkitsPaletteAndPlainOnesAsWritten)
+{
+    const ThemeColour themed[] = {
+        {clBtnFace, QPalette::Active, QPalette::Window},
+        {clWindowText, QPalette::Active, QPalette::WindowText},
+        {clWindow, QPalette::Active, QPalette::Base},
+        {clHighlight, QPalette::Active, QPalette::Highlight},
+        {clBtnShadow, QPalette::Active, QPalette::Dark},
+        {clBtnHighlight, QPalette::Active, QPalette::Light},
+        {clGrayText, QPalette::Disabled, QPalette::WindowText},
+    };
+    for (const ThemeColour& theme : themed) {
+        QColor expected = QApplication::palette().color(theme.group, theme.role);
+        COLORREF rgb = ColorToRGB(theme.color);
+        EXPECT_EQ(qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)), expected.rgb()) << std::hex << theme.color;
+    }
+    EXPECT_EQ(ColorToRGB(clWhite), RGB(255, 255, 255));
+    EXPECT_EQ(ColorToRGB(TColor(0x804000)), RGB(0x00, 0x40, 0x80)) << "0x00BBGGRR";
 }
 
 TEST(Label, DrawsInTheFormsFontWithAJapaneseFaceForShiftJis)

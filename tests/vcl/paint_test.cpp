@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "custom_control.h"
 #include "panel.h"
 #include "widget_test_support.h"
 
@@ -130,6 +131,42 @@ TEST_F(PaintTest, WhatPaintDrewIsWhatTheWindowShows)
     Settle();
     window = vcl::test::Grab(*FForm);
     EXPECT_EQ(window.pixel(60, 50), 0xFF0000FFu);
+}
+
+// Paints red the first time and nothing afterwards, to show what the routine leaves in the
+// buffer before Paint runs.
+class TPaintOnce : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+
+protected:
+    void Paint() override
+    {
+        if (FPainted)
+            return;
+        FPainted = true;
+        Canvas()->Brush()->SetColor(clRed);
+        Canvas()->FillRect(ClientRect());
+    }
+
+private:
+    bool FPainted = false;
+};
+
+TEST(PaintRoutine, ErasesTheBufferUnlessTheControlIsOpaque)
+{
+    for (bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque: the last picture stays" : "not opaque: erased to transparent");
+        TPaintOnce control(nullptr);
+        control.SetBounds(0, 0, 8, 8);
+        if (opaque)
+            control.SetControlStyle(control.ControlStyle() << csOpaque);
+        control.PaintWindow();
+        GdiPixelBuffer pixels = control.PaintWindow();
+        ASSERT_NE(pixels.bits, nullptr);
+        std::uint32_t corner = *reinterpret_cast<const std::uint32_t*>(pixels.bits);
+        EXPECT_EQ(corner, opaque ? 0xFFFF0000u : 0u);
+    }
 }
 
 // The panel's own Paint, straight into its buffer: 40 x 30, pixels probed by hand.

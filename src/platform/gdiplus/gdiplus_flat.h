@@ -295,8 +295,8 @@ void WINGDIPAPI GdiplusShutdown(ULONG_PTR token);
 // transform, no smoothing (aliased), pixel centres on integer coordinates.
 // ---------------------------------------------------------------------------------------------
 
-// InvalidParameter for a null out pointer or a null or unknown device context; GenericError
-// for a buffer too large for the rasteriser's surfaces.
+// InvalidParameter for a null out pointer or a null device context. The graphics object reads
+// the device context's buffer now and does not use the device context again.
 GpStatus WINGDIPAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics);
 GpStatus WINGDIPAPI GdipDeleteGraphics(GpGraphics* graphics);
 
@@ -312,7 +312,8 @@ GpStatus WINGDIPAPI GdipResetWorldTransform(GpGraphics* graphics);
 GpStatus WINGDIPAPI GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path);
 // Outlines every figure of the path. A pen that is at most one device pixel wide draws a
 // one-pixel staircase that includes both end points; a wider pen strokes a band (ValueOverflow
-// when such a band would lie beyond the rasteriser's coordinate range).
+// when such a band would reach beyond about a million pixels from the origin, GenericError on a
+// buffer more than 32767 pixels wide or high).
 GpStatus WINGDIPAPI GdipDrawPath(GpGraphics* graphics, GpPen* pen, GpPath* path);
 GpStatus WINGDIPAPI GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2);
 GpStatus WINGDIPAPI GdipDrawLineI(GpGraphics* graphics, GpPen* pen, INT x1, INT y1, INT x2, INT y2);

@@ -59,6 +59,13 @@ void TForm::PeerGeometryChanged(int FrameLeft, int FrameTop, int FrameWidth, int
     // A frame that appears around an unchanged outer size still changes the client area.
     if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
         ClientSizeChanged();
+    // Under a window manager the frame is only known once the window is on screen; a window
+    // centred before then was centred by its client size, so centre it again, once, by its
+    // real outer size.
+    if (FCentreWhenFrameKnown && (FFrameExtraWidth > 0 || FFrameExtraHeight > 0)) {
+        FCentreWhenFrameKnown = false;
+        PlaceByPosition();
+    }
 }
 
 bool TForm::PeerCloseRequested()
@@ -98,6 +105,13 @@ void TForm::PlaceOnFirstShow()
     // Told again even when unchanged: a position given before the window existed placed its
     // client area, not its frame.
     FFormPeer->SetBounds(Left(), Top(), Width(), Height());
+    FCentreWhenFrameKnown = FFrameExtraWidth == 0 && FFrameExtraHeight == 0 && FPosition != poDesigned;
+    PlaceByPosition();
+}
+
+void TForm::PlaceByPosition()
+{
+    const vcl::Toolkit* toolkit = vcl::ActiveToolkit();
     TForm* mainForm = Application ? Application->MainForm() : nullptr;
     auto* ownerForm = dynamic_cast<TForm*>(Owner());
     switch (FPosition) {

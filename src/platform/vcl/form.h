@@ -70,6 +70,7 @@ protected:
 
 private:
     void PlaceOnFirstShow();
+    void PlaceByPosition();
     void CentreOn(const TRect& Area);
 
     vcl::FormPeer* FFormPeer = nullptr;
@@ -82,5 +83,6 @@ private:
     int FTextHeight = 13;
     bool FOldCreateOrder = false;
     bool FShownBefore = false;
+    bool FCentreWhenFrameKnown = false;  // centred before the window manager told the frame
     TNotifyEvent FOnCreate;
 };

@@ -18,7 +18,6 @@ struct CairoRelease {
 };
 
 using CairoSurface = std::unique_ptr<cairo_surface_t, CairoRelease<cairo_surface_destroy>>;
-using CairoPattern = std::unique_ptr<cairo_pattern_t, CairoRelease<cairo_pattern_destroy>>;
 using CairoContext = std::unique_ptr<cairo_t, CairoRelease<cairo_destroy>>;
 
 }  // namespace gdiplus_engine

@@ -32,22 +32,49 @@ inline std::span<const double> DashRuns(DashStyle style)
     }
 }
 
-// Whether the pixel at the given distance along a figure (in pixels, 0 for the first) falls on
-// a dash when every run is one pixel per unit.
-inline bool DashCovers(std::span<const double> runs, double index)
-{
-    if (runs.empty())
-        return true;
-    double period = 0;
-    for (double run : runs)
-        period += run;
-    double position = std::fmod(index, period);
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (position < runs[i])
-            return i % 2 == 0;
-        position -= runs[i];
+// Where a one-pixel pen is in the dash pattern as it walks a figure pixel by pixel (one pixel
+// per unit), starting on the first dash at the figure's first pixel.
+class DashCounter {
+public:
+    explicit DashCounter(std::span<const double> runs)
+        : runs_(runs)
+    {
+        for (double run : runs)
+            period_ += run;
     }
-    return false;
-}
+
+    bool Dashed() const { return !runs_.empty(); }
+
+    void Restart()
+    {
+        run_ = 0;
+        position_ = 0;
+        on_ = true;
+    }
+
+    // Whether the current pixel falls on a dash.
+    bool On() const { return on_; }
+
+    void Advance(double pixels)
+    {
+        if (runs_.empty())
+            return;
+        if (pixels >= period_)
+            pixels = std::fmod(pixels, period_);  // whole periods change nothing
+        position_ += pixels;
+        while (position_ >= runs_[run_]) {
+            position_ -= runs_[run_];
+            run_ = (run_ + 1) % runs_.size();
+        }
+        on_ = run_ % 2 == 0;
+    }
+
+private:
+    std::span<const double> runs_;
+    double period_ = 0;
+    std::size_t run_ = 0;
+    double position_ = 0;  // pixels into the current run
+    bool on_ = true;
+};
 
 }  // namespace gdiplus_engine

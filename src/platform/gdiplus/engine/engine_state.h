@@ -1,14 +1,13 @@
 #pragma once
 
 // What the engine keeps between GdiplusStartup and the last GdiplusShutdown: what a system
-// keeps between paints (the hatch patterns, the Cairo context of the last buffer drawn into,
-// working storage for flattening and filling), so that a paint after the first allocates
-// nothing that grows with the number of paints.
+// keeps between paints (the font library with its faces and answers, the Cairo context of the
+// last buffer a wide pen drew into, working storage for flattening and filling), so that a
+// paint after the first allocates nothing that grows with the number of paints.
 
 #include "cairo_target.h"
-#include "flat_path.h"
+#include "flattened_path.h"
 #include "gdiplus_flat.h"
-#include "hatch_patterns.h"
 #include "path_data.h"
 #include "scan_converter.h"
 #include "text/font_library.h"
@@ -23,7 +22,6 @@ struct EngineState {
     std::uint64_t session = 0;      // tells objects of an earlier session from this one's
 
     FontLibrary fonts;  // keeps every family it found and every face it opened
-    HatchPatterns hatches;
     CairoTarget target;
 
     // Working storage, cleared for each use.

@@ -12,7 +12,7 @@ GpStatus WINGDIPAPI GdipCreateHatchBrush(GpHatchStyle hatchStyle, ARGB foreColor
     return FlatCall([&](EngineState&) {
         if (!brush || !IsKnown(hatchStyle))
             return InvalidParameter;
-        *brush = new GpHatch {{hatchStyle, foreColor, backColor}};
+        *brush = new GpHatch {{hatchStyle, foreColor, backColor, MakeHatchColors(hatchStyle, foreColor, backColor)}};
         return Ok;
     });
 }

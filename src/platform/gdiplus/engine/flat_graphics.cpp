@@ -15,8 +15,6 @@ GpStatus WINGDIPAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics)
         GdiPixelBuffer buffer {};
         if (!graphics || !hdc || !GetDCPixelBuffer(hdc, &buffer))
             return InvalidParameter;
-        if (buffer.width > kCairoMaxSide || buffer.height > kCairoMaxSide)
-            return GenericError;
         *graphics = new GpGraphics {buffer, Affine {}};
         return Ok;
     });

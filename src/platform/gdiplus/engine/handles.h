@@ -4,6 +4,7 @@
 // so they may be deleted in any order.
 
 #include "affine.h"
+#include "hatch_paint.h"
 #include "gdiplus_flat.h"
 #include "path_data.h"
 #include "text/font_library.h"
@@ -30,6 +31,7 @@ struct GpBrush {
     HatchStyle style;
     ARGB foreground;
     ARGB background;
+    gdiplus_engine::HatchColors colors;  // the tile in the buffer's colours
 };
 
 struct GpHatch : GpBrush { };

@@ -1,6 +1,7 @@
 #include "path_painter.h"
 
 #include "dash_pattern.h"
+#include "hatch_paint.h"
 #include "pixel_color.h"
 #include "staircase_pen.h"
 #include "wide_stroke.h"
@@ -12,6 +13,9 @@ namespace {
 // Curves are flattened exactly within the buffer and this far around it; beyond, only as far
 // as the fill inside and the pixels walked by the one-pixel pen need.
 constexpr double kGuardMargin = 4.0;
+
+// A little over one pixel is still one pixel: a rotation's stretch comes out as 1 + epsilon.
+constexpr double kOnePixel = 1.0 + 1e-6;
 
 DeviceBox GuardBox(const GdiPixelBuffer& buffer)
 {
@@ -31,22 +35,7 @@ Status FillPathOnDevice(EngineState& engine, const GpGraphics& graphics, const G
     FlattenPath(path, graphics.world, GuardBox(buffer), engine.flat);
     FillRule rule = fillMode == FillModeAlternate ? FillRule::EvenOdd : FillRule::NonZero;
     engine.scanConverter.Fill(engine.flat, rule, buffer.width, buffer.height, engine.spans);
-    if (engine.spans.empty())
-        return Ok;
-
-    cairo_t* cr = engine.target.Bind(buffer);
-    if (!cr)
-        return GenericError;
-    // The spans are whole pixels, so Cairo only composites: it decides no coverage of its own.
-    for (const Span& span : engine.spans)
-        cairo_rectangle(cr, span.x0, span.y, span.x1 - span.x0, 1);
-    cairo_set_source(cr, engine.hatches.Pattern(brush.style, brush.foreground, brush.background));
-    cairo_fill(cr);
-    cairo_surface_flush(cairo_get_target(cr));
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-        engine.target.Reset();
-        return GenericError;
-    }
+    PaintSpans(buffer, engine.spans, brush.colors);
     return Ok;
 }
 
@@ -56,7 +45,7 @@ Status DrawPathOnDevice(EngineState& engine, const GpGraphics& graphics, const G
     if (IsEmpty(buffer) || path.Count() == 0)
         return Ok;
     double deviceWidth = pen.unit == UnitWorld ? pen.width * graphics.world.MaxStretch() : pen.width;
-    if (deviceWidth > 1.0)
+    if (deviceWidth > kOnePixel)
         return StrokeWide(engine, graphics, pen, path);
 
     FlattenPath(path, graphics.world, GuardBox(buffer), engine.flat);

@@ -1,8 +1,8 @@
 #pragma once
 
 // Filling and outlining a path on a graphics object's buffer: the path is mapped through the
-// world transform and flattened in device space, then filled by the scan converter with Cairo
-// compositing the brush, or outlined by the one-pixel pen (or by Cairo's stroker for wider
+// world transform and flattened in device space, then filled by the scan converter and painted
+// with the brush's hatch, or outlined by the one-pixel pen (or by Cairo's stroker for wider
 // pens).
 
 #include "engine_state.h"

@@ -1,5 +1,7 @@
 #include "scan_converter.h"
 
+#include "fast_rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +12,7 @@ namespace {
 // The first integer >= value, clamped to [low, high]; safe for values far outside int range.
 std::int32_t CeilClamped(double value, std::int32_t low, std::int32_t high)
 {
-    double c = std::ceil(value);
+    double c = FastCeil(value);
     if (c < low)
         return low;
     if (c > high)
@@ -39,6 +41,7 @@ void ScanConverter::CollectEdges(const FlatPath& path, std::int32_t height)
             edge.y0 = a.y;
             edge.x1 = b.x;
             edge.y1 = b.y;
+            edge.slope = (b.x - a.x) / (b.y - a.y);
             // Rows whose centre y satisfies y0 <= y < y1: the top end is owned, the bottom not.
             edge.firstRow = CeilClamped(a.y, 0, height);
             edge.lastRow = CeilClamped(b.y, 0, height) - 1;
@@ -47,6 +50,16 @@ void ScanConverter::CollectEdges(const FlatPath& path, std::int32_t height)
         }
     }
     std::sort(edges_.begin(), edges_.end(), [](const Edge& l, const Edge& r) { return l.firstRow < r.firstRow; });
+}
+
+double ScanConverter::CrossingAt(const Edge& edge, double y)
+{
+    double x = edge.x0 + (y - edge.y0) * edge.slope;
+    // A crossing on or next to a pixel centre decides which side owns that pixel; there the
+    // division comes last, which is exact for whole-number and simple fractional coordinates.
+    if (std::fabs(x - RoundHalfUp(x)) < 1e-6)
+        x = edge.x0 + ((y - edge.y0) * (edge.x1 - edge.x0)) / (edge.y1 - edge.y0);
+    return x;
 }
 
 void ScanConverter::Fill(const FlatPath& path, FillRule rule, std::int32_t width, std::int32_t height,
@@ -62,29 +75,32 @@ void ScanConverter::Fill(const FlatPath& path, FillRule rule, std::int32_t width
     while (row < height && (next < edges_.size() || !active_.empty())) {
         if (active_.empty() && next < edges_.size())
             row = std::max(row, edges_[next].firstRow);
+        std::erase_if(active_, [row](const Edge* e) { return e->lastRow < row; });
         while (next < edges_.size() && edges_[next].firstRow <= row)
             active_.push_back(&edges_[next++]);
-        std::erase_if(active_, [row](const Edge* e) { return e->lastRow < row; });
 
-        crossings_.clear();
+        // From one row to the next the order changes only where edges cross, so an insertion
+        // sort does next to no work.
         double y = row;
-        for (const Edge* e : active_) {
-            // Division last, so that crossings that fall exactly on a pixel centre come out
-            // exact for whole-number and simple fractional coordinates.
-            double x = e->x0 + ((y - e->y0) * (e->x1 - e->x0)) / (e->y1 - e->y0);
-            crossings_.push_back({x, e->winding});
+        for (Edge* e : active_)
+            e->x = CrossingAt(*e, y);
+        for (std::size_t i = 1; i < active_.size(); ++i) {
+            Edge* e = active_[i];
+            std::size_t j = i;
+            for (; j > 0 && active_[j - 1]->x > e->x; --j)
+                active_[j] = active_[j - 1];
+            active_[j] = e;
         }
-        std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
 
         std::int32_t winding = 0;
-        for (std::size_t i = 0; i + 1 < crossings_.size(); ++i) {
-            winding += crossings_[i].winding;
+        for (std::size_t i = 0; i + 1 < active_.size(); ++i) {
+            winding += active_[i]->winding;
             bool inside = rule == FillRule::EvenOdd ? (i % 2 == 0) : winding != 0;
             if (!inside)
                 continue;
             // Centres x with left <= x < right.
-            std::int32_t x0 = CeilClamped(crossings_[i].x, 0, width);
-            std::int32_t x1 = CeilClamped(crossings_[i + 1].x, 0, width);
+            std::int32_t x0 = CeilClamped(active_[i]->x, 0, width);
+            std::int32_t x1 = CeilClamped(active_[i + 1]->x, 0, width);
             if (x0 >= x1)
                 continue;
             if (!spans.empty() && spans.back().y == row && spans.back().x1 == x0)

@@ -9,7 +9,7 @@
 // positions, so it misses or adds pixels near sharp vertices and where edges of different
 // figures cross, which breaks the centre rule the tests and the figure depend on.
 
-#include "flat_path.h"
+#include "flattened_path.h"
 
 #include <cstdint>
 #include <vector>
@@ -36,19 +36,17 @@ public:
 private:
     struct Edge {
         double x0, y0, x1, y1;  // y0 < y1
+        double slope;           // dx / dy
         std::int32_t winding;   // +1 downwards, -1 upwards
         std::int32_t firstRow, lastRow;
-    };
-    struct Crossing {
-        double x;
-        std::int32_t winding;
+        double x;               // where the edge crosses the current row's centre line
     };
 
     void CollectEdges(const FlatPath& path, std::int32_t height);
+    static double CrossingAt(const Edge& edge, double y);
 
     std::vector<Edge> edges_;
-    std::vector<const Edge*> active_;
-    std::vector<Crossing> crossings_;
+    std::vector<Edge*> active_;  // the edges crossing the current row, left to right
 };
 
 }  // namespace gdiplus_engine

@@ -17,7 +17,8 @@
 // enormous line costs no more than a short one. (Counting instead of walking may shift the dash
 // phase by one pixel after a stretch off the buffer that starts or ends between pixels.)
 
-#include "flat_path.h"
+#include "dash_pattern.h"
+#include "flattened_path.h"
 
 #include <gdi.h>
 
@@ -37,24 +38,32 @@ public:
         bool closed);
 
 private:
+    // 32-bit coordinates: off-buffer ones are clamped far outside, and the pair fits one
+    // register.
     struct Pixel {
-        std::int64_t x;
-        std::int64_t y;
+        std::int32_t x;
+        std::int32_t y;
         bool operator==(const Pixel&) const = default;
     };
 
+    // kInside: the whole figure lies inside the buffer, so nothing is skipped or clipped.
+    template <bool kInside>
     void Segment(DevicePoint from, DevicePoint to, bool smoothEnd);
+    // Ends a segment on its end vertex's pixel.
+    void FinishSegment(DevicePoint to, bool smoothEnd);
     // Adds the next pixel of the figure; a kept pixel is never left out as a corner.
     void Push(Pixel pixel, bool kept);
     void Skip(double pixels);
     void Accept(Pixel pixel);
+    template <bool kInside>
     void Plot(Pixel pixel);
 
     GdiPixelBuffer buffer_;
     std::uint32_t color_;
-    std::span<const double> dashRuns_;
+    bool opaque_;
+    DashCounter dash_;
 
-    double index_ = 0;  // pixels accepted or skipped so far in this figure
+    bool drewAny_ = false;  // whether a pixel of this figure has been accepted or skipped
     Pixel previous_ {};  // the last accepted pixel
     bool havePrevious_ = false;
     Pixel pending_ {};  // held back until the next pixel shows whether it is a corner

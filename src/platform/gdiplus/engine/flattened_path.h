@@ -13,7 +13,7 @@ namespace gdiplus_engine {
 
 // Well under a quarter pixel, so that a one-pixel staircase drawn along the segments is the
 // staircase of the curve itself.
-inline constexpr double kFlatteningTolerance = 0.05;
+inline constexpr double kFlatteningTolerance = 0.1;
 
 struct FlatFigure {
     std::size_t first;

@@ -1,4 +1,4 @@
-#include "flat_path.h"
+#include "flattened_path.h"
 
 #include "gdiplus_flat.h"
 
