@@ -3,7 +3,6 @@
 // one line and ends.
 
 #include "first_paint_report.h"
-#include "paint_watch.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -16,10 +15,5 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QWidget window;
     window.resize(354, 326);
-    shear::bench::PaintWatch watch(window);
-    window.show();
-    if (!watch.WaitForPaintAfter(0))
-        return 1;
-    shear::bench::ReportFirstPaint(start);
-    return 0;
+    return shear::bench::ReportFirstPaint(start, window, [&] { window.show(); });
 }

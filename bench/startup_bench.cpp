@@ -1,5 +1,6 @@
-// Start-up to the first painted panel, beside the same for an empty Qt window, each in a fresh
-// process (a start-up happens once per process). The probes report how long they took from
+// Start-up to the first painted panel, beside the same for an empty Qt window and for a plain Qt
+// window with the main window's labels and sliders, each in a fresh process (a start-up happens
+// once per process). The probes report how long they took from
 // creating the application object to the end of the first paint; that is the time reported. The
 // counter exec_to_paint_us adds what comes before: starting the process and loading its
 // libraries.
@@ -80,6 +81,7 @@ void TimeProbe(benchmark::State& state, const char* path)
 
 void BM_StartupToFirstPaint(benchmark::State& state) { TimeProbe(state, SHEAR_STARTUP_PROBE); }
 void BM_EmptyQtWindowStartup(benchmark::State& state) { TimeProbe(state, EMPTY_WINDOW_PROBE); }
+void BM_QtLabelWindowStartup(benchmark::State& state) { TimeProbe(state, LABEL_WINDOW_PROBE); }
 
 // One start per repetition, so that the median is the median of single starts.
 void EachStartAlone(benchmark::internal::Benchmark* b)
@@ -92,5 +94,6 @@ void EachStartAlone(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_StartupToFirstPaint)->Apply(EachStartAlone);
 BENCHMARK(BM_EmptyQtWindowStartup)->Apply(EachStartAlone);
+BENCHMARK(BM_QtLabelWindowStartup)->Apply(EachStartAlone);
 
 }  // namespace shear::bench

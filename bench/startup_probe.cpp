@@ -5,7 +5,6 @@
 
 #include "first_paint_report.h"
 #include "main_window.h"
-#include "paint_watch.h"
 
 #include <MyPanel.h>
 #include <qt/qt_peer_access.h>
@@ -23,11 +22,7 @@ int main()
     QWidget* widget = panel ? vcl::qt::WidgetOf(*panel) : nullptr;
     if (!widget)
         return 1;
-    shear::bench::PaintWatch watch(*widget);
-    Application->MainForm()->Show();
-    if (!watch.WaitForPaintAfter(0))
-        return 1;
-    shear::bench::ReportFirstPaint(start);
+    const int status = shear::bench::ReportFirstPaint(start, *widget, [] { Application->MainForm()->Show(); });
     Application->Finalize();
-    return 0;
+    return status;
 }
