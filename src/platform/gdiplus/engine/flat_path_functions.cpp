@@ -49,15 +49,22 @@ Status AddBoxFigure(GpPath* path, INT x, INT y, INT width, INT height,
 GpStatus WINGDIPAPI GdipCreatePath(GpFillMode fillMode, GpPath** path)
 {
     ClearOutput(path);
-    return FlatCall([&](EngineState&) {
+    return FlatCall([&](EngineState& engine) {
         if (!path || !IsKnown(fillMode))
             return InvalidParameter;
-        *path = new GpPath {PathData {}, fillMode};
+        *path = new GpPath {engine.sparePaths.Take(), fillMode};
         return Ok;
     });
 }
 
-GpStatus WINGDIPAPI GdipDeletePath(GpPath* path) { return FlatDelete(path); }
+GpStatus WINGDIPAPI GdipDeletePath(GpPath* path)
+{
+    return FlatDelete(path, [](GpPath* p) {
+        if (EngineState* engine = RunningEngine())
+            engine->sparePaths.Give(std::move(p->data));
+        delete p;
+    });
+}
 
 GpStatus WINGDIPAPI GdipGetPathFillMode(GpPath* path, GpFillMode* fillMode)
 {

@@ -9,6 +9,7 @@
 #include "buffer_text.h"
 #include "container_peer.h"
 #include "display_check.h"
+#include "font_configuration.h"
 #include "form_window.h"
 #include "label_peer.h"
 #include "painted_widget.h"
@@ -34,6 +35,7 @@ QtToolkit::QtToolkit(const ToolkitOptions& options) : FProgramName(options.progr
     FArgv[0] = FProgramName.data();
     if (!options.desktopFileName.empty())
         QGuiApplication::setDesktopFileName(ToQString(options.desktopFileName));
+    LoadFontConfiguration();
     {
         StartupMessageGuard guard;
         FApplication = std::make_unique<QApplication>(FArgc, FArgv);

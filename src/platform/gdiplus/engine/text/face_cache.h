@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -22,7 +21,8 @@ struct OpenFace {
 
 class FaceCache {
 public:
-    FaceCache() = default;
+    FaceCache();
+    ~FaceCache();
     FaceCache(const FaceCache&) = delete;
     FaceCache& operator=(const FaceCache&) = delete;
 
@@ -44,15 +44,17 @@ private:
         OpenFace open;
     };
 
+    class FileImage;  // a font file's bytes in memory of their own
+
     FT_Library Library();
-    std::vector<FT_Byte> const* FileBytes(std::string const& path);
+    FileImage const* FileBytes(std::string const& path);
     std::unique_ptr<Entry> OpenEntry(FaceDescription const& description);
 
     // Members are destroyed last first: the faces before the bytes they read, both before the
     // library that made them.
     std::unique_ptr<FT_LibraryRec_, CloseLibrary> library_;
     bool libraryTried_ = false;
-    std::map<std::string, std::unique_ptr<std::vector<FT_Byte>>> files_;  // null: unreadable
+    std::map<std::string, std::unique_ptr<FileImage>> files_;  // null: unreadable
     std::map<std::pair<std::string, int>, std::unique_ptr<Entry>> faces_;  // null: unusable
 };
 

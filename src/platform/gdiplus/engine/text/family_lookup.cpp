@@ -62,9 +62,10 @@ FaceDescription Describe(FcPattern* font, FcChar8 const* file)
 
 FamilyLookup::~FamilyLookup()
 {
-    // Only our own configuration is released. FcFini is not called: it frees fontconfig's
-    // process-wide caches under every other user in the process (the widget toolkit's font
-    // database among them) and aborts on an assertion while any of them still holds one.
+    // Only our reference to the process's configuration is released. FcFini is not called: it
+    // frees fontconfig's process-wide caches under every other user in the process (the widget
+    // toolkit's font database among them) and aborts on an assertion while any of them still
+    // holds one.
     if (configuration_)
         FcConfigDestroy(configuration_);
 }
@@ -73,7 +74,11 @@ _FcConfig* FamilyLookup::Configuration()
 {
     if (!configurationTried_) {
         configurationTried_ = true;
-        configuration_ = FcInitLoadConfigAndFonts();
+        // The process's current configuration, the one the widget toolkit's font database reads
+        // too: loading one parses every configuration file and reads every cache, the largest
+        // part of a program's start, so the process does it once. Loaded here if nobody has yet.
+        if (FcConfig* current = FcConfigGetCurrent())
+            configuration_ = FcConfigReference(current);
     }
     return configuration_;
 }

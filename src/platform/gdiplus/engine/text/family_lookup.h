@@ -27,8 +27,9 @@ public:
     static bool SameName(const std::string& left, const std::string& right);
 
 private:
-    // The configuration, loaded on first use from the environment (FONTCONFIG_FILE) or the
-    // system's files; null when that failed, which is not tried again.
+    // The process's current configuration (loaded, when nobody has yet, from the environment's
+    // FONTCONFIG_FILE or the system's files), held from first use; null when it could not be
+    // loaded, which is not tried again.
     _FcConfig* Configuration();
 
     _FcConfig* configuration_ = nullptr;

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace gdiplus_engine {
 
@@ -23,6 +25,17 @@ struct FontLibrary::State {
     std::vector<std::unique_ptr<FontFamilyEntry>> families;
     // Every name asked for, exactly as asked, with its family or null for "not installed".
     std::map<std::u16string, FontFamilyEntry const*, std::less<>> answers;
+    // The face chosen for each family and style asked for, or why there is none, so that a
+    // string after the first neither chooses nor looks up its face again.
+    struct Choice {
+        OpenFace const* face;
+        FontResult result;
+    };
+    std::map<std::pair<FontFamilyEntry const*, FontStyleBits>, Choice> choices;
+    // Working storage for laying out strings, reused by every call.
+    StringOutlineScratch outlineScratch;
+    std::vector<OutlinePoint> newPoints;
+    std::vector<std::uint8_t> newTypes;
 
     // The face of family that serves style, opened, or the reason there is none.
     FontResult ChooseFace(FontFamilyEntry const& family, FontStyleBits style, OpenFace const** face);
@@ -35,11 +48,15 @@ FontResult FontLibrary::State::ChooseFace(FontFamilyEntry const& family, FontSty
     // FIXME: Underline and strikeout are accepted but not drawn.
     if ((style & ~kKnownStyleBits) != 0)
         return FontResult::Failed;
-    std::optional<std::size_t> const chosen = SelectFace(family.faces, style);
-    if (!chosen)
-        return FontResult::StyleNotInstalled;
-    *face = faces.Open(family.faces[*chosen]);
-    return *face ? FontResult::Ok : FontResult::Failed;
+    auto [slot, isNew] = choices.try_emplace({&family, style}, Choice{nullptr, FontResult::StyleNotInstalled});
+    if (isNew) {
+        if (std::optional<std::size_t> const chosen = SelectFace(family.faces, style)) {
+            slot->second.face = faces.Open(family.faces[*chosen]);
+            slot->second.result = slot->second.face ? FontResult::Ok : FontResult::Failed;
+        }
+    }
+    *face = slot->second.face;
+    return slot->second.result;
 }
 
 FontFamilyEntry const* FontLibrary::State::Keep(FontFamilyEntry&& family)
@@ -101,9 +118,11 @@ FontResult FontLibrary::AppendString(FontFamilyEntry const& family, FontStyleBit
         return FontResult::Ok;
 
     // Built aside and appended only when complete, so a failure leaves the caller's path as it was.
-    std::vector<OutlinePoint> newPoints;
-    std::vector<std::uint8_t> newTypes;
-    if (!AppendStringOutline(*face, text, emSize, layout, newPoints, newTypes))
+    std::vector<OutlinePoint>& newPoints = state_->newPoints;
+    std::vector<std::uint8_t>& newTypes = state_->newTypes;
+    newPoints.clear();
+    newTypes.clear();
+    if (!AppendStringOutline(*face, text, emSize, layout, state_->outlineScratch, newPoints, newTypes))
         return FontResult::Failed;
     // A size or place so large that a point leaves float's range gives no usable path.
     if (!std::all_of(newPoints.begin(), newPoints.end(), [](OutlinePoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }))

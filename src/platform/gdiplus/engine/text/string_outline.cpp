@@ -13,19 +13,15 @@ namespace {
 // Font units as stored: no scaling to a size, no hinting, outlines only.
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
-struct Glyph {
-    FT_UInt index;
-    FT_Fixed advance;  // font units, because of FT_LOAD_NO_SCALE
-};
-
 // The glyphs of line with their advances, or false when an advance cannot be read.
-bool CollectGlyphs(FT_Face face, std::u16string_view line, std::vector<Glyph>& glyphs)
+bool CollectGlyphs(FT_Face face, std::u16string_view line, std::vector<GlyphAdvance>& glyphs)
 {
     glyphs.clear();
     for (std::size_t position = 0; position < line.size();) {
         char32_t const codePoint = NextCodePoint(line, position).value_or(kReplacementCharacter);
         // Index 0, .notdef, for a character the face does not map.
-        Glyph glyph{FT_Get_Char_Index(face, codePoint), 0};
+        // Font units, because of FT_LOAD_NO_SCALE.
+        GlyphAdvance glyph{FT_Get_Char_Index(face, codePoint), 0};
         if (FT_Get_Advance(face, glyph.index, kLoadFlags, &glyph.advance) != 0)
             return false;
         glyphs.push_back(glyph);
@@ -36,23 +32,24 @@ bool CollectGlyphs(FT_Face face, std::u16string_view line, std::vector<Glyph>& g
 }  // namespace
 
 bool AppendStringOutline(OpenFace const& face, std::u16string_view text, double emSize, TextLayout const& layout,
-    std::vector<OutlinePoint>& points, std::vector<std::uint8_t>& types)
+    StringOutlineScratch& scratch, std::vector<OutlinePoint>& points, std::vector<std::uint8_t>& types)
 {
     double const scale = emSize / face.metrics.emHeight;
     double const lineHeight = face.metrics.lineSpacing * scale;
-    std::vector<std::u16string_view> const lines = SplitLines(text);
+    std::vector<std::u16string_view>& lines = scratch.lines;
+    SplitLines(text, lines);
     double const firstBaseline = BlockTop(layout, lineHeight * static_cast<double>(lines.size())) + face.metrics.cellAscent * scale;
 
-    std::vector<Glyph> glyphs;
+    std::vector<GlyphAdvance>& glyphs = scratch.glyphs;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         if (!CollectGlyphs(face.face, lines[lineIndex], glyphs))
             return false;
         double advanceWidth = 0.0;
-        for (Glyph const& glyph : glyphs)
+        for (GlyphAdvance const& glyph : glyphs)
             advanceWidth += static_cast<double>(glyph.advance);
         GlyphPlacement placement{LineStartX(layout, advanceWidth * scale, emSize),
             firstBaseline + lineHeight * static_cast<double>(lineIndex), scale};
-        for (Glyph const& glyph : glyphs) {
+        for (GlyphAdvance const& glyph : glyphs) {
             if (FT_Load_Glyph(face.face, glyph.index, kLoadFlags) != 0 || face.face->glyph->format != FT_GLYPH_FORMAT_OUTLINE
                 || !AppendGlyphOutline(face.face->glyph->outline, placement, points, types))
                 return false;

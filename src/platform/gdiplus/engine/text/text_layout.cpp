@@ -22,9 +22,9 @@ double Align(TextAlignment alignment, double start, double available, double siz
 
 }  // namespace
 
-std::vector<std::u16string_view> SplitLines(std::u16string_view text)
+void SplitLines(std::u16string_view text, std::vector<std::u16string_view>& lines)
 {
-    std::vector<std::u16string_view> lines;
+    lines.clear();
     for (;;) {
         std::size_t const lineFeed = text.find(u'\n');
         std::u16string_view line = text.substr(0, lineFeed);
@@ -32,7 +32,7 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text)
             line.remove_suffix(1);
         lines.push_back(line);
         if (lineFeed == std::u16string_view::npos)
-            return lines;
+            return;
         text.remove_prefix(lineFeed + 1);
     }
 }

@@ -11,9 +11,10 @@
 
 namespace gdiplus_engine {
 
-// The lines of text, broken at line feeds only; a carriage return just before a line feed
-// belongs to the break. Empty text is one empty line.
-std::vector<std::u16string_view> SplitLines(std::u16string_view text);
+// The lines of text, broken at line feeds only, into lines (cleared first; its storage is
+// reused); a carriage return just before a line feed belongs to the break. Empty text is one
+// empty line.
+void SplitLines(std::u16string_view text, std::vector<std::u16string_view>& lines);
 
 // Whether alignment is one of the three values (a cast from a number may be anything).
 bool IsKnownAlignment(TextAlignment alignment);

@@ -1,0 +1,84 @@
+// The panel's whole paint into its off-screen buffer, through the widget layer's fixed paint
+// routine (no copy to a screen), beside the floor: one solid fill of a buffer of the same size.
+
+#include "bench_cases.h"
+#include "main_window.h"
+
+#include <MyPanel.h>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+namespace shear::bench {
+
+namespace {
+
+// The shears a case number stands for, as slider positions (factor = position / 100).
+struct Shear {
+    int xPosition;
+    int yPosition;
+};
+constexpr Shear kShears[] = {{0, 0}, {75, 0}, {300, 300}};
+
+void BM_PanelPaint(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    const Shear shear = kShears[state.range(2)];
+    try {
+        MainWindow window;
+        window.SetPanelSize(width, height);
+        // Through the sliders, as the user sets the factors.
+        window.Form().TrackBar1->SetPosition(shear.xPosition);
+        window.Form().TrackBar2->SetPosition(shear.yPosition);
+        TMyPanel& panel = window.Panel();
+        // The first paint makes the buffer; the ones timed reuse it, as a running program does.
+        panel.PaintWindow();
+        for (auto _ : state) {
+            GdiPixelBuffer pixels = panel.PaintWindow();
+            benchmark::DoNotOptimize(pixels.bits);
+            benchmark::ClobberMemory();
+        }
+        state.SetLabel(WordDrawn() ? "" : "WITHOUT THE WORD: \"Arial Black\" is missing");
+    } catch (const std::exception& problem) {
+        state.SkipWithError(problem.what());
+    }
+}
+
+void BM_Fill(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    HDC dc = CreateMemoryDC(width, height);
+    if (!dc) {
+        state.SkipWithError("no buffer of that size");
+        return;
+    }
+    const RECT all {0, 0, width, height};
+    for (auto _ : state) {
+        FillSolidRect(dc, &all, RGB(255, 255, 255));
+        benchmark::ClobberMemory();
+    }
+    DeleteDC(dc);
+}
+
+void PanelPaintCases(benchmark::internal::Benchmark* b)
+{
+    for (const PanelSize& size : kPanelSizes)
+        for (int shear = 0; shear < int(std::size(kShears)); ++shear)
+            b->Args({size.width, size.height, shear});
+}
+
+void FillCases(benchmark::internal::Benchmark* b)
+{
+    for (const PanelSize& size : kPanelSizes)
+        b->Args({size.width, size.height});
+}
+
+}  // namespace
+
+BENCHMARK(BM_PanelPaint)->Apply(PanelPaintCases)->Apply(MedianOfRepetitions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fill)->Apply(FillCases)->Apply(MedianOfRepetitions)->Unit(benchmark::kMicrosecond);
+
+}  // namespace shear::bench

@@ -1,0 +1,102 @@
+// Painting leaves the heap as it found it. The panel of the main window, made from its layout as
+// the program makes it, is painted 100,000 times (in an optimised build) through the widget
+// layer's paint routine, with shears that make the figure small, large, clipped and partly off
+// the panel; once the first round of shears has been painted, the heap in use never grows.
+
+#include <MyPanel.h>
+#include <Unit1.h>
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From AddressSanitizer's allocator interface (sanitizer/allocator_interface.h, which GCC does not
+// install): the bytes the program has allocated and not yet freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+#if defined(__OPTIMIZE__)
+constexpr int kPaints = 100'000;
+#else
+// An unoptimised build (the debug and sanitizer presets) paints ten to twenty times slower, so it
+// paints a tenth as often; a leak of one block in every paint still comes to many times the
+// slack below.
+constexpr int kPaints = 10'000;
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's allocator stands in for the C library's, so it is asked instead.
+std::size_t HeapInUse() { return __sanitizer_get_current_allocated_bytes(); }
+#else
+// Bytes handed out by malloc and not freed: small blocks from the arenas, large ones mapped.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+#endif
+
+// How far the heap may wander from where it settled: every block malloc hands out takes at least
+// 32 bytes, so a leak of one block in every paint goes beyond this within 130 paints.
+constexpr std::size_t kSlack = 4096;
+
+struct Shear {
+    float x;
+    float y;
+};
+// The extremes first, so that every working buffer reaches its largest size in the first round.
+constexpr Shear kShears[] = {{3.0f, 3.0f}, {-3.0f, -3.0f}, {-3.0f, 3.0f}, {3.0f, -3.0f}, {0.0f, 0.0f},
+    {0.75f, 0.0f}, {0.01f, -0.01f}, {-1.5f, 0.75f}};
+constexpr int kRound = int(std::size(kShears));
+constexpr int kSamples = 10;
+
+TMyPanel* PanelOf(TForm1& form)
+{
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (auto* panel = dynamic_cast<TMyPanel*>(form.Components(i)))
+            return panel;
+    return nullptr;
+}
+
+TEST(PaintHeap, DoesNotGrowWithTheNumberOfPaints)
+{
+    TForm1* form = nullptr;
+    ASSERT_TRUE(Application->CreateForm(&form));
+    std::unique_ptr<TForm1> owner(form);
+    TMyPanel* panel = PanelOf(*form);
+    ASSERT_NE(panel, nullptr);
+
+    auto paint = [&](int index) {
+        const Shear& shear = kShears[index % kRound];
+        panel->SetXAddValue(shear.x);
+        panel->SetYAddValue(shear.y);
+        return panel->PaintWindow().bits != nullptr;
+    };
+    // The first round opens the font, makes the buffer and sizes every working store.
+    for (int i = 0; i < kRound; ++i)
+        ASSERT_TRUE(paint(i));
+    const std::size_t settled = HeapInUse();
+
+    // Then the rest, with the heap read after every tenth of them.
+    std::vector<std::size_t> samples;
+    for (int i = kRound; i < kPaints; ++i) {
+        paint(i);
+        if ((i + 1) % (kPaints / kSamples) == 0)
+            samples.push_back(HeapInUse());
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "after " << kPaints / kSamples * int(i + 1) << " paints");
+        EXPECT_LE(samples[i], settled + kSlack) << "in use after the first round: " << settled << " bytes";
+    }
+    RecordProperty("heap_after_first_round", int(settled));
+    RecordProperty("heap_after_last_paint", int(samples.back()));
+}
+
+}  // namespace
