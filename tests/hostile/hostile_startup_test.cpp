@@ -43,7 +43,10 @@ std::string UnservedDisplay()
     int number = 99;
     while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
         ++number;
-    return ":" + std::to_string(number);
+    // Appended rather than ":" + string, which GCC 12 warns about (-Wrestrict) in an optimised build.
+    std::string display = ":";
+    display += std::to_string(number);
+    return display;
 }
 
 struct StartCase {
