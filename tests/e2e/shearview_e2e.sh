@@ -82,6 +82,13 @@ shot() {  # shot <file>: the window's client area
     import -window "$window" "$1"
 }
 
+shot_showing() {  # shot_showing <file> <x> <y> <colour>: shoots until that pixel shows, 5 s at most
+    local deadline=$((SECONDS + 5))
+    while shot "$1" && [[ "$(pixel "$1" "$2" "$3")" != "$4" ]] && ((SECONDS < deadline)); do
+        sleep 0.2
+    done
+}
+
 # --- The window as it opens ----------------------------------------------------------------
 check "caption is '$caption'" test "$(xdotool getwindowname "$window")" = "$caption"
 geometry
@@ -124,7 +131,7 @@ check "the window's icon has the sizes 16 to 256 (got $icon_sizes)" \
 # there. Probes on its outline stay off the dashed axes, which are drawn over it: along the
 # horizontal axis (from x = -172) only every fourth pixel, x = 3, 7, ..., shows the outline.
 figure="004080"
-shot "$work/start.png"
+shot_showing "$work/start.png" 307 295 "$figure"
 check "panel background is white" test "$(pixel "$work/start.png" 20 320)" = ffffff
 check "rectangle's top edge starts at the axes' crossing" test "$(pixel "$work/start.png" 180 195)" = "$figure"
 check "rectangle's bottom edge starts at (0, 100)" test "$(pixel "$work/start.png" 178 295)" = "$figure"
@@ -134,8 +141,8 @@ check "the dashed vertical axis runs through the centre" test "$(pixel "$work/st
 # --- Keyboard: the first slider has the focus; each Right arrow adds 0.01 to the x factor ----
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
 for _ in $(seq 50); do xdotool key --window "$window" Right; done
-sleep 0.5
-shot "$work/sheared.png"
+# Waits for all 50 presses: (49, 100) leaves the bottom edge only once the factor reaches 0.5.
+shot_showing "$work/sheared.png" 226 295 ffffff
 cp "$work/sheared.png" "$output/screenshot.png"
 # With x factor 0.5 the bottom edge moves 50 pixels right: its left end is at (50, 100).
 check "arrow keys shear the figure: the bottom edge now starts at (50, 100)" \
@@ -147,10 +154,9 @@ check "the corner at the axes' crossing stays" test "$(pixel "$work/sheared.png"
 # --- Resizing: the panel follows the window, the figure stays at the panel's centre ---------
 xdotool windowsize --sync "$window" 500 400 >/dev/null 2>&1 || xdotool windowsize "$window" 500 400
 wait_for 5 bash -c "xwininfo -id $window | grep -q 'Width: 500'"
-sleep 0.5
 geometry
 check "client area resized to 500 x 400 (got $width x $height)" test "$width" -eq 500 -a "$height" -eq 400
-shot "$work/resized.png"
+shot_showing "$work/resized.png" 252 232 "$figure"
 # Panel 490 x 325 at (5, 70): centre (5 + 245, 70 + 162) = (250, 232); the horizontal axis
 # now starts at x = -245, so the outline shows at x = 2, 6, ...
 check "after resizing the corner sits at the panel's new centre" \
