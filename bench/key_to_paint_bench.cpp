@@ -34,12 +34,11 @@ void BM_KeyToPaint(benchmark::State& state)
 {
     try {
         MainWindow window;
-        window.Form().Show();
         QWidget& slider = WidgetOf(*window.Form().TrackBar1);
-        if (!QTest::qWaitForWindowExposed(&WidgetOf(window.Form())))
-            throw std::runtime_error("the main window was never exposed");
         PaintWatch watch(WidgetOf(window.Panel()));
-        watch.WaitForPaintAfter(0);
+        window.Form().Show();
+        if (!watch.WaitForPaintAfter(0))
+            throw std::runtime_error("the main window was never painted");
 
         // Right and left in turn, so that every press moves the slider (and never to an end).
         bool right = true;
@@ -58,6 +57,7 @@ void BM_KeyToPaint(benchmark::State& state)
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
             QTest::keyRelease(&slider, key);
         }
+        state.counters["panel_paints_per_press"] = benchmark::Counter(double(watch.Paints() - 1), benchmark::Counter::kAvgIterations);
     } catch (const std::exception& problem) {
         state.SkipWithError(problem.what());
     }

@@ -88,10 +88,15 @@ bool FillSolidRect(HDC dc, const RECT* rect, COLORREF color)
     std::int32_t bottom = std::clamp(rect->bottom, 0, buffer.height);
     if (left >= right || top >= bottom)
         return true;
-    std::uint32_t pixel = OpaquePixel(color);
-    for (std::int32_t y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(buffer.bits + std::size_t(y) * std::size_t(buffer.stride));
-        std::fill(row + left, row + right, pixel);
-    }
+    auto row = [&](std::int32_t y) {
+        return reinterpret_cast<std::uint32_t*>(buffer.bits + std::size_t(y) * std::size_t(buffer.stride)) + left;
+    };
+    // The first row pixel by pixel, the others copied from it: a copy moves a cache line at a
+    // time where the compiler's loop stores one pixel, which is what a panel's background costs.
+    std::uint32_t* first = row(top);
+    std::fill(first, first + (right - left), OpaquePixel(color));
+    const std::size_t rowBytes = std::size_t(right - left) * sizeof(std::uint32_t);
+    for (std::int32_t y = top + 1; y < bottom; ++y)
+        std::memcpy(row(y), first, rowBytes);
     return true;
 }
