@@ -8,17 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
+#include "heap_in_use.h"
 
 #include <cstddef>
 #include <memory>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-// From AddressSanitizer's allocator interface (sanitizer/allocator_interface.h, which GCC does not
-// install): the bytes the program has allocated and not yet freed.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -29,18 +23,6 @@ constexpr int kPaints = 100'000;
 // paints a tenth as often; a leak of one block in every paint still comes to many times the
 // slack below.
 constexpr int kPaints = 10'000;
-#endif
-
-#if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer's allocator stands in for the C library's, so it is asked instead.
-std::size_t HeapInUse() { return __sanitizer_get_current_allocated_bytes(); }
-#else
-// Bytes handed out by malloc and not freed: small blocks from the arenas, large ones mapped.
-std::size_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 #endif
 
 // How far the heap may wander from where it settled: every block malloc hands out takes at least
@@ -82,14 +64,14 @@ TEST(PaintHeap, DoesNotGrowWithTheNumberOfPaints)
     // The first round opens the font, makes the buffer and sizes every working store.
     for (int i = 0; i < kRound; ++i)
         ASSERT_TRUE(paint(i));
-    const std::size_t settled = HeapInUse();
+    const std::size_t settled = shear::test::HeapInUse();
 
     // Then the rest, with the heap read after every tenth of them.
     std::vector<std::size_t> samples;
     for (int i = kRound; i < kPaints; ++i) {
         paint(i);
         if ((i + 1) % (kPaints / kSamples) == 0)
-            samples.push_back(HeapInUse());
+            samples.push_back(shear::test::HeapInUse());
     }
     for (std::size_t i = 0; i < samples.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "after " << kPaints / kSamples * int(i + 1) << " paints");
