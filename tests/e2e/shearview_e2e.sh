@@ -63,7 +63,17 @@ window=""
 find_window() { window="$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)"; [[ -n "$window" ]]; }
 wait_for 20 find_window || { echo "FAILED: no window appeared"; cat "$work/app.log"; exit 1; }
 find_window
-sleep 0.5  # let the first paint reach the screen
+
+# The window manager frames and places a new window in several steps: wait until its position
+# holds still before checking where it is.
+position() { xwininfo -id "$window" | awk '/Absolute upper-left/ {printf "%s ", $NF}'; }
+settled() {
+    local before
+    before="$(position)"
+    sleep 0.3
+    [[ "$(position)" == "$before" ]]
+}
+wait_for 10 settled
 
 geometry() {  # sets x, y, width, height of the window's client area, in root coordinates
     local info
@@ -105,7 +115,7 @@ actual_top=$((y - frame_top))
 near() { local d=$(($1 - $2)); ((d >= -1 && d <= 1)); }
 check "window centred on the screen (frame at $actual_left,$actual_top, expected $expected_left,$expected_top)" \
     near "$actual_left" "$expected_left"
-check "window centred vertically" near "$actual_top" "$expected_top"
+check "window centred vertically (frame top at $actual_top, expected $expected_top)" near "$actual_top" "$expected_top"
 
 # The caption bar's boxes are what the window asks of the window manager in its Motif hints:
 # flags, functions (resize 0x2, move 0x4, minimise 0x8, maximise 0x10, close 0x20) and

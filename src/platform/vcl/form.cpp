@@ -65,6 +65,17 @@ void TForm::PeerGeometryChanged(int FrameLeft, int FrameTop, int FrameWidth, int
     if (FCentreWhenFrameKnown && (FFrameExtraWidth > 0 || FFrameExtraHeight > 0)) {
         FCentreWhenFrameKnown = false;
         PlaceByPosition();
+        FCheckPlacementOnScreen = true;
+        FPlacedLeft = Left();
+        FPlacedTop = Top();
+    } else if (FCheckPlacementOnScreen && FFormPeer && FFormPeer->IsOnScreen()) {
+        // The window system turns a frame position into a client position by the frame it
+        // knows at that moment, which while the window manager is still framing the window
+        // can be out of date: the window then lands off the place asked for. Where it is once
+        // on screen tells; it is placed again, once, with the frame now settled.
+        FCheckPlacementOnScreen = false;
+        if (Left() != FPlacedLeft || Top() != FPlacedTop)
+            PlaceByPosition();
     }
 }
 

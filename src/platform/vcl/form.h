@@ -84,5 +84,8 @@ private:
     bool FOldCreateOrder = false;
     bool FShownBefore = false;
     bool FCentreWhenFrameKnown = false;  // centred before the window manager told the frame
+    bool FCheckPlacementOnScreen = false;  // placed by its frame; see PeerGeometryChanged
+    int FPlacedLeft = 0;
+    int FPlacedTop = 0;
     TNotifyEvent FOnCreate;
 };

@@ -15,6 +15,8 @@ public:
     // wider and taller than the client area its frame is, as far as the window system has said
     // (nothing yet, where a window manager adds the frame later).
     virtual TSize PrepareWindow() = 0;
+    // True once the window is shown on the screen (mapped and exposed), not only asked to be.
+    virtual bool IsOnScreen() const = 0;
 };
 
 }  // namespace vcl

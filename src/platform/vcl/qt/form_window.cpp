@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -31,6 +32,22 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ReportGeometry();
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The window system's window exists now; its exposure is seen on it, not on the widget.
+    // Installing the same filter again only moves it to the front.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        ReportGeometry();
+    return false;
 }
 
 void FormWindow::ReportGeometry()
@@ -87,6 +104,12 @@ TSize FormWindowPeer::PrepareWindow()
     QRect frame = FWindow->frameGeometry();
     QRect client = FWindow->geometry();
     return {frame.width() - client.width(), frame.height() - client.height()};
+}
+
+bool FormWindowPeer::IsOnScreen() const
+{
+    const QWindow* window = FWindow->windowHandle();
+    return window && window->isExposed();
 }
 
 Qt::WindowFlags WindowFlagsFor(TBorderIcons icons)

@@ -1,7 +1,8 @@
 #pragma once
 
 // A form's window: a top-level QWidget whose client area is the form's. It reports moves,
-// resizes and the close box to the form.
+// resizes and the close box to the form, and its geometry again when it comes on screen: a
+// window manager frames a window without moving its client area, which no move event tells.
 
 #include <QWidget>
 
@@ -23,6 +24,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ReportGeometry();
@@ -44,6 +47,7 @@ public:
     void SetColor(TColor color) override;
     void SetBorderIcons(TBorderIcons icons) override;
     TSize PrepareWindow() override;
+    bool IsOnScreen() const override;
 
 protected:
     void ApplyVisibility() override { FWidget->setVisible(FWantVisible); }
