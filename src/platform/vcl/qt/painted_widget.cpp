@@ -23,8 +23,12 @@ void PaintedWidget::paintEvent(QPaintEvent*)
     GdiPixelBuffer pixels = FControl->PaintWindow();
     if (!pixels.bits)
         return;
-    // The buffer's format is Qt's premultiplied ARGB32, so the image is a view, not a copy.
-    QImage image(pixels.bits, pixels.width, pixels.height, pixels.stride, QImage::Format_ARGB32_Premultiplied);
+    // The buffer's format is Qt's premultiplied ARGB32, so the image is a view, not a copy. An
+    // opaque control's pixels are copied as they are, alpha left out: seen as RGB32 (the same
+    // bytes) they have the window's own format, so Qt copies rows where it would otherwise
+    // convert them, on a pool of threads it starts for the first paint.
+    const QImage::Format format = FOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    QImage image(pixels.bits, pixels.width, pixels.height, pixels.stride, format);
     QPainter painter(this);
     painter.setCompositionMode(FOpaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     painter.drawImage(0, 0, image);

@@ -11,6 +11,7 @@
 #include "display_check.h"
 #include "font_configuration.h"
 #include "form_window.h"
+#include "ico_icon.h"
 #include "label_peer.h"
 #include "painted_widget.h"
 #include "qt_conversions.h"
@@ -93,19 +94,31 @@ TRect QtToolkit::DesktopRect() const
     return screen ? FromQRect(screen->virtualGeometry()) : TRect {};
 }
 
-bool QtToolkit::SetApplicationIcon(std::span<const std::byte> image)
+namespace {
+
+// Any image file Qt's readers know, with every image of a multi-image file in the icon.
+QIcon IconFromImageReader(std::span<const std::byte> image)
 {
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     QIcon icon;
-    // An .ico holds one image per size; every one of them goes into the icon.
     do {
         QImage picture = reader.read();
         if (!picture.isNull())
             icon.addPixmap(QPixmap::fromImage(picture));
     } while (reader.jumpToNextImage());
+    return icon;
+}
+
+}  // namespace
+
+bool QtToolkit::SetApplicationIcon(std::span<const std::byte> image)
+{
+    QIcon icon = IconFromIcoFile(image);
+    if (icon.isNull())
+        icon = IconFromImageReader(image);
     if (icon.isNull())
         return false;
     QApplication::setWindowIcon(icon);
