@@ -9,9 +9,24 @@
 
 namespace vcl::qt {
 
+namespace {
+
+// How often and how long the geometry is looked at again after the window appears: long
+// enough for a busy window manager, short enough that nothing is seen to move late.
+constexpr int kFrameCheckIntervalMs = 50;
+constexpr int kFrameChecks = 20;
+
+}  // namespace
+
 FormWindow::FormWindow(TForm* form) : QWidget(nullptr, WindowFlagsFor(TBorderIcons() << biSystemMenu)), FForm(form)
 {
     setAutoFillBackground(true);
+    FFrameWatch.setInterval(kFrameCheckIntervalMs);
+    QObject::connect(&FFrameWatch, &QTimer::timeout, this, [this] {
+        ReportGeometry();
+        if (HasFrame() || ++FFrameChecks >= kFrameChecks)
+            FFrameWatch.stop();
+    });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -45,9 +60,27 @@ void FormWindow::showEvent(QShowEvent* event)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle())
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
         ReportGeometry();
+        WatchForFrame();
+    }
     return false;
+}
+
+void FormWindow::WatchForFrame()
+{
+    if (HasFrame() || FFrameWatch.isActive())
+        return;
+    FFrameChecks = 0;
+    FFrameWatch.start();
+}
+
+bool FormWindow::HasFrame() const
+{
+    // While the window manager is still making the frame, Qt may report one smaller than the
+    // client area; that is no frame yet.
+    const QRect frame = frameGeometry();
+    return frame.width() > width() || frame.height() > height();
 }
 
 void FormWindow::ReportGeometry()

@@ -1,9 +1,11 @@
 #pragma once
 
 // A form's window: a top-level QWidget whose client area is the form's. It reports moves,
-// resizes and the close box to the form, and its geometry again when it comes on screen: a
-// window manager frames a window without moving its client area, which no move event tells.
+// resizes and the close box to the form. A window manager frames a new window in steps and
+// without moving its client area, which no event tells, so for a short while after the window
+// comes on screen its geometry is reported again until a frame shows.
 
+#include <QTimer>
 #include <QWidget>
 
 #include "form_peer.h"
@@ -29,9 +31,13 @@ protected:
 
 private:
     void ReportGeometry();
+    void WatchForFrame();
+    bool HasFrame() const;
 
     TForm* FForm;
     bool FApplyingBounds = false;
+    QTimer FFrameWatch;
+    int FFrameChecks = 0;
 };
 
 class FormWindowPeer final : public WidgetPeer<FormPeer> {
