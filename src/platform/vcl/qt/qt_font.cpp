@@ -1,6 +1,7 @@
 #include "qt_font.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -32,7 +33,7 @@ void AddIfInstalled(QStringList& families, const QString& family)
         families << family;
 }
 
-QStringList FamiliesFor(const TFont& font)
+QStringList LookUpFamilies(const TFont& font)
 {
     QStringList families;
     QString named = ToQString(font.Name());
@@ -56,6 +57,19 @@ QStringList FamiliesFor(const TFont& font)
     if (families.isEmpty())
         families << named;
     return families;
+}
+
+// Every control's font is turned into a QFont whenever it changes, and each look-up asks the
+// font configuration about each name; the answer for a name and charset is kept for the
+// process, as Qt keeps its font database.
+QStringList FamiliesFor(const TFont& font)
+{
+    static QHash<QPair<QString, int>, QStringList> known;
+    const QPair<QString, int> key(ToQString(font.Name()), int(font.Charset()));
+    auto found = known.constFind(key);
+    if (found == known.constEnd())
+        found = known.insert(key, LookUpFamilies(font));
+    return *found;
 }
 
 int PixelSizeFor(const QFont& font, int height)
