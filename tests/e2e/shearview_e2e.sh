@@ -13,11 +13,10 @@ mkdir -p "$output"
 work="$(mktemp -d)"
 failures=0
 passes=0
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 cleanup() {
-    [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null
-    [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null
-    [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+    stop_x_session
     [[ -n "${KEEP_E2E_WORK:-}" ]] || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,33 +33,16 @@ check() {  # check <description> <command...>
     fi
 }
 
-wait_for() {  # wait_for <seconds> <command...>: polls until the command succeeds
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
 # --- The X server and the window manager ---------------------------------------------------
 screen_width=1280
 screen_height=1024
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || { echo "FAILED: openbox did not start"; exit 1; }
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+start_x_session "$screen_width" "$screen_height" || exit 1
 
 # --- Start the program ---------------------------------------------------------------------
 caption='GDI+  TGPMatrix  平行四辺形の描画領域'
 QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
 app_pid=$!
 window=""
-find_window() { window="$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)"; [[ -n "$window" ]]; }
 wait_for 20 find_window || { echo "FAILED: no window appeared"; cat "$work/app.log"; exit 1; }
 find_window
 
@@ -82,21 +64,6 @@ geometry() {  # sets x, y, width, height of the window's client area, in root co
     y="$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")"
     width="$(awk '/Width:/ {print $NF}' <<<"$info")"
     height="$(awk '/Height:/ {print $NF}' <<<"$info")"
-}
-
-pixel() {  # pixel <file> <x> <y>: the colour as RRGGBB
-    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr "A-F" "a-f"
-}
-
-shot() {  # shot <file>: the window's client area
-    import -window "$window" "$1"
-}
-
-shot_showing() {  # shot_showing <file> <x> <y> <colour>: shoots until that pixel shows, 5 s at most
-    local deadline=$((SECONDS + 5))
-    while shot "$1" && [[ "$(pixel "$1" "$2" "$3")" != "$4" ]] && ((SECONDS < deadline)); do
-        sleep 0.2
-    done
 }
 
 # --- The window as it opens ----------------------------------------------------------------
@@ -175,17 +142,7 @@ check "after resizing the old corner is plain white" \
     test "$(pixel "$work/resized.png" 180 195)" = ffffff
 
 # --- The close box ends the program with status 0 ------------------------------------------
-wmctrl -i -c "$window"
-status=124
-for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        wait "$app_pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-app_pid=""
+close_and_wait
 check "closing the window ends the program with status 0 (got $status)" test "$status" -eq 0
 
 echo "$passes passed, $failures failed"

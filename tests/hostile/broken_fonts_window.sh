@@ -13,11 +13,10 @@ binary="$1"
 no_fonts="$2"
 work="$(mktemp -d)"
 failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 cleanup() {
-    [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null
-    [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null
-    [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+    stop_x_session
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,15 +24,6 @@ trap cleanup EXIT
 fail() {
     echo "FAILED: $*"
     failures=$((failures + 1))
-}
-
-wait_for() {  # wait_for <seconds> <command...>
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
 }
 
 # --- The font configurations --------------------------------------------------------------
@@ -64,17 +54,7 @@ if ! FONTCONFIG_FILE="$work/stale/fonts.conf" fc-list : family | grep -q "Arial 
 fi
 
 # --- The X server and the window manager ---------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || { echo "FAILED: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || { echo "FAILED: openbox did not start"; exit 1; }
-
-pixel() {  # pixel <file> <x> <y>: the colour as rrggbb
-    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr "A-F" "a-f"
-}
+start_x_session 1024 768 || exit 1
 
 # run_case <name> <FONTCONFIG_FILE> <word>: word is "drawn" or "left out".
 run_case() {
@@ -82,7 +62,6 @@ run_case() {
     local failures_before=$failures
     FONTCONFIG_FILE="$config" QT_QPA_PLATFORM=xcb "$binary" >"$log" 2>&1 &
     app_pid=$!
-    find_window() { window="$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)"; [[ -n "$window" ]]; }
     if ! wait_for 20 find_window; then
         fail "$name: no window appeared"
         cat "$log"
@@ -90,10 +69,9 @@ run_case() {
         app_pid=""
         return
     fi
-    sleep 0.5  # the first paint reaches the screen
-    import -window "$window" "$shot"
     # The panel is 344 x 251 at (5, 70): its centre, where the axes cross and the figure's
-    # corner sits, is at (177, 195).
+    # corner sits, is at (177, 195). The shot waits for the first paint to reach the screen.
+    shot_showing "$shot" 307 295 004080
     [[ "$(pixel "$shot" 20 320)" == ffffff ]] || fail "$name: the panel's background is not white"
     [[ "$(pixel "$shot" 177 100)" == 000000 ]] || fail "$name: no dashed vertical axis"
     [[ "$(pixel "$shot" 10 195)" == 000000 ]] || fail "$name: no dashed horizontal axis"
@@ -108,16 +86,7 @@ run_case() {
         ((letters == 0)) || fail "$name: $letters pixels of a word were drawn"
     fi
 
-    wmctrl -i -c "$window"
-    for _ in $(seq 100); do
-        if ! kill -0 "$app_pid" 2>/dev/null; then
-            wait "$app_pid"
-            status=$?
-            break
-        fi
-        sleep 0.1
-    done
-    app_pid=""
+    close_and_wait
     [[ "$status" == 0 ]] || fail "$name: closing the window gave status $status"
     if grep -E -q "runtime error|AddressSanitizer|LeakSanitizer|Segmentation|Aborted" "$log"; then
         fail "$name: the program reported a fault"

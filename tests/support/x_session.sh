@@ -1,0 +1,66 @@
+# Shared by the tests that run the real program in a real X server: Xvfb under the openbox
+# window manager, waiting for things to happen, the program's window, pixels of screenshots
+# taken with ImageMagick, and closing the window through the window manager.
+#
+# Sourced. The sourcing script sets `work` (a scratch folder) first, and `app_pid` to the
+# program it starts; stop_x_session ends whatever of them is running.
+
+wait_for() {  # wait_for <seconds> <command...>: polls until the command succeeds
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+start_x_session() {  # start_x_session <width> <height>: exports DISPLAY, or fails with a message
+    Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    if ! wait_for 10 test -s "$work/display"; then
+        echo "FAILED: Xvfb did not start"
+        cat "$work/xvfb.log"
+        return 1
+    fi
+    export DISPLAY=":$(cat "$work/display")"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+        || { echo "FAILED: openbox did not start"; return 1; }
+}
+
+stop_x_session() {
+    [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null
+    [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null
+    [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+}
+
+find_window() {  # sets `window` to the program's visible window; fails while there is none
+    window="$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)"
+    [[ -n "$window" ]]
+}
+
+pixel() {  # pixel <file> <x> <y>: the colour as rrggbb
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr "A-F" "a-f"
+}
+
+shot_showing() {  # shot_showing <file> <x> <y> <colour>: shoots `window` until that pixel shows, 5 s at most
+    local deadline=$((SECONDS + 5))
+    while import -window "$window" "$1" && [[ "$(pixel "$1" "$2" "$3")" != "$4" ]] && ((SECONDS < deadline)); do
+        sleep 0.2
+    done
+}
+
+close_and_wait() {  # closes `window` with its close box; sets `status` to the program's exit status
+    wmctrl -i -c "$window"
+    status=124
+    for _ in $(seq 100); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid"
+            status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    app_pid=""
+}
