@@ -79,13 +79,13 @@ constexpr const char* kGoodLayout = R"(object LoaderForm: TLoaderForm
     Top = 8
     Width = 251
     Height = 26
+    OnChange = TrackBar1Change
     Max = 300
     Min = -300
     Position = 25
     TickStyle = tsNone
     ShowSelRange = False
     TabOrder = 0
-    OnChange = TrackBar1Change
   end
 end
 )";
@@ -135,7 +135,8 @@ TEST(FormLoader, AGoodLayoutSetsEveryValueAndBindsFieldsAndHandlers)
     EXPECT_FALSE(form.TrackBar1->ShowSelRange());
     EXPECT_EQ(form.TrackBar1->TabOrder(), 0);
 
-    // The handlers are bound, and loading itself raised no events.
+    // The handlers are bound, and loading itself raised no events, though the handler was bound
+    // before the position moved.
     EXPECT_EQ(form.Changes, 0);
     form.TrackBar1->SetPosition(30);
     EXPECT_EQ(form.Changes, 1);
@@ -149,8 +150,8 @@ TEST(FormLoader, AGoodLayoutSetsEveryValueAndBindsFieldsAndHandlers)
 
 struct BadLayout {
     const char* name;
-    const char* text;
-    const char* message;
+    std::string text;
+    std::string message;
 };
 
 const BadLayout kBadLayouts[] = {
@@ -175,6 +176,14 @@ const BadLayout kBadLayouts[] = {
     {"string for an integer", "object LoaderForm: TLoaderForm\n  Left = '383'\nend\n",
      "layout TLOADERFORM, line 2: unexpected text \"'383'\": expected an integer from -2147483648 to 2147483647 "
      "for Left"},
+    {"continued string for an integer: only its first line is quoted",
+     "object LoaderForm: TLoaderForm\n  Left = 'a' +\n    'b'\nend\n",
+     "layout TLOADERFORM, line 2: unexpected text \"'a' +\": expected an integer from -2147483648 to 2147483647 "
+     "for Left"},
+    {"long string for an integer: quoted up to 80 bytes",
+     "object LoaderForm: TLoaderForm\n  Left = '" + std::string(100, 'x') + "'\nend\n",
+     "layout TLOADERFORM, line 2: unexpected text \"'" + std::string(79, 'x') + "...\": expected an integer from "
+     "-2147483648 to 2147483647 for Left"},
     {"float for an integer", "object LoaderForm: TLoaderForm\n  ClientWidth = 354.5\nend\n",
      "layout TLOADERFORM, line 2: unexpected text \"354.5\": expected an integer from -2147483648 to 2147483647 "
      "for ClientWidth"},

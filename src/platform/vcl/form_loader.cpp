@@ -32,9 +32,9 @@ public:
     }
 
 private:
-    std::optional<std::string> Refuse(int line, std::string text, std::string message) const
+    std::optional<std::string> Refuse(int line, std::string_view text, std::string message) const
     {
-        return layout::Error {FResource, line, std::move(text), std::move(message)}.Describe();
+        return layout::Error {FResource, line, layout::Excerpt(text), std::move(message)}.Describe();
     }
 
     std::optional<std::string> LoadRoot(const layout::Object& root)

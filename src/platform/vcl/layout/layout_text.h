@@ -55,10 +55,15 @@ struct Object {
 struct Error {
     std::string resource;
     int line = 0;
-    std::string text;     // the offending text as written
+    std::string text;     // the offending text, as Excerpt quotes it
     std::string message;  // what was expected instead
     std::string Describe() const;
 };
+
+// How a message quotes text from a layout: its first line without trailing blanks, control
+// characters escaped as \xHH, cut at a character boundary after 80 bytes ("..." marks the cut),
+// so that a message stays one short line whatever the text holds.
+std::string Excerpt(std::string_view text);
 
 struct ParseResult {
     std::optional<Object> root;  // set when the text is well formed

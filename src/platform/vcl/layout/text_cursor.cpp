@@ -6,45 +6,6 @@
 #include <climits>
 
 namespace vcl::layout {
-namespace {
-
-// Messages quote at most this much of a line, so a hostile text of one huge line gives a short
-// message and refusing it stays cheap.
-constexpr std::size_t kMaxExcerptBytes = 80;
-
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-bool IsControl(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }
-
-// The rest of the line from `offset`, without trailing blanks, cut short at a character
-// boundary when it is long. Control characters (a stray carriage return, say) are escaped so
-// that the message stays one readable line.
-std::string LineExcerpt(std::string_view text, std::size_t offset)
-{
-    std::string_view rest = text.substr(offset);
-    rest = rest.substr(0, std::min(rest.find('\n'), rest.size()));
-    while (!rest.empty() && IsBlank(rest.back()))
-        rest.remove_suffix(1);
-    bool cut = rest.size() > kMaxExcerptBytes;
-    if (cut) {
-        std::size_t length = kMaxExcerptBytes;
-        while (length > 0 && IsUtf8Continuation(rest[length]))
-            --length;
-        rest = rest.substr(0, length);
-    }
-    std::string excerpt;
-    for (char c : rest) {
-        if (IsControl(c))
-            AppendEscapedByte(excerpt, static_cast<unsigned char>(c));
-        else
-            excerpt += c;
-    }
-    if (cut)
-        excerpt += "...";
-    return excerpt;
-}
-
-}  // namespace
 
 TextCursor::TextCursor(std::string_view resource, std::string_view text, std::size_t start)
     : FResource(resource), FText(text), FOffset(start)
@@ -112,7 +73,7 @@ std::string_view TextCursor::ReadDottedName(TextPosition statement)
 
 void TextCursor::Fail(TextPosition at, std::string message) const
 {
-    throw SyntaxError{MakeError(FResource, at.line, LineExcerpt(FText, at.offset),
+    throw SyntaxError{MakeError(FResource, at.line, Excerpt(FText.substr(at.offset)),
                                 std::move(message))};
 }
 
