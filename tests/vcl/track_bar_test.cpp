@@ -100,6 +100,44 @@ TEST(TrackBarDefaults, AreThoseOfTheClassLibrary)
     EXPECT_EQ(slider.tickPosition(), QSlider::NoTicks);
 }
 
+struct TickCase {
+    const char* name;
+    TTickStyle style;
+    TTickMark marks;
+    int frequency;
+    int min, max;  // set after the ticks
+    QSlider::TickPosition position;
+    int interval;
+};
+
+const TickCase kTickCases[] = {
+    {"none", tsNone, tmBoth, 5, 0, 10, QSlider::NoTicks, 1},
+    {"auto below, every 5", tsAuto, tmBottomRight, 5, 0, 10, QSlider::TicksBelow, 5},
+    {"auto above", tsAuto, tmTopLeft, 1, 0, 10, QSlider::TicksAbove, 1},
+    {"auto on both sides", tsAuto, tmBoth, 1, 0, 10, QSlider::TicksBothSides, 1},
+    {"manual: the two ends of the first range", tsManual, tmBottomRight, 5, 0, 10, QSlider::TicksBelow, 10},
+    {"manual: the ends follow a new range", tsManual, tmBottomRight, 5, -300, 300, QSlider::TicksBelow, 600},
+    {"manual over one position: interval 1", tsManual, tmTopLeft, 1, 4, 4, QSlider::TicksAbove, 1},
+};
+
+TEST(TrackBarTicks, StyleMarksAndFrequencyGiveTheSlidersTicks)
+{
+    for (const TickCase& c : kTickCases) {
+        SCOPED_TRACE(c.name);
+        TTrackBar track(nullptr);
+        track.SetTickStyle(c.style);
+        track.SetTickMarks(c.marks);
+        track.SetFrequency(c.frequency);
+        track.SetMin(c.min);
+        track.SetMax(c.max);
+        QSlider& slider = SliderOf(track);
+        EXPECT_EQ(slider.tickPosition(), c.position);
+        if (c.style != tsNone) {
+            EXPECT_EQ(slider.tickInterval(), c.interval);
+        }
+    }
+}
+
 // A shown trackbar over -10..10 at 0, LineSize 3, PageSize 7 (distinct, so each input's step
 // shows which size it used).
 class TrackBarInput : public testing::Test {
@@ -188,6 +226,15 @@ TEST_F(TrackBarInput, AClickBesideTheThumbMovesOnePageTowardsIt)
     EXPECT_EQ(FRecorder.Positions, (std::vector<int> {7, 0}));
 }
 
+// The slider's pending repeat is protected; a member pointer taken through a subclass reads it.
+QAbstractSlider::SliderAction RepeatActionOf(const QSlider& slider)
+{
+    struct Reader : QSlider {
+        using QAbstractSlider::repeatAction;
+    };
+    return (slider.*&Reader::repeatAction)();
+}
+
 TEST_F(TrackBarInput, HoldingTheButtonBesideTheThumbRepeatsThePageStep)
 {
     FTrack->SetMin(-300);
@@ -201,7 +248,8 @@ TEST_F(TrackBarInput, HoldingTheButtonBesideTheThumbRepeatsThePageStep)
     QTRY_VERIFY_WITH_TIMEOUT(FTrack->Position() >= 8, 10000);
     QTest::mouseRelease(&Slider(), Qt::LeftButton, {}, far);
     int released = FTrack->Position();
-    QTest::qWait(300);
+    EXPECT_EQ(RepeatActionOf(Slider()), QAbstractSlider::SliderNoAction) << "the repeat stops with the release";
+    Settle();
     EXPECT_EQ(FTrack->Position(), released) << "no more steps once released";
     for (std::size_t i = 0; i < FRecorder.Positions.size(); ++i)
         EXPECT_EQ(FRecorder.Positions[i], 2 * int(i + 1));

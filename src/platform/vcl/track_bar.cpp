@@ -93,6 +93,8 @@ void TTrackBar::ChangeRange(int NewMin, int NewMax)
     ChangePosition(std::clamp(FPosition, FMin, FMax));
     if (FTrackBarPeer)
         FTrackBarPeer->SetRange(FMin, FMax, FPosition);
+    if (FTickStyle == tsManual)  // its ticks stand at the ends, so they follow the range
+        UpdateTicks();
 }
 
 void TTrackBar::ChangePosition(int Value)

@@ -24,7 +24,6 @@ void SliderPeer::SetRange(int min, int max, int position)
     QSignalBlocker quiet(FSlider);
     FSlider->setRange(min, max);
     FSlider->setValue(position);
-    SetTicks(FTickStyle, FTickMarks, FFrequency);
 }
 
 void SliderPeer::SetSteps(int lineSize, int pageSize)
@@ -40,9 +39,6 @@ void SliderPeer::SetOrientation(TTrackBarOrientation orientation)
 
 void SliderPeer::SetTicks(TTickStyle style, TTickMark marks, int frequency)
 {
-    FTickStyle = style;
-    FTickMarks = marks;
-    FFrequency = frequency;
     if (style == tsNone) {
         FSlider->setTickPosition(QSlider::NoTicks);
         return;

@@ -27,9 +27,6 @@ public:
 private:
     QSlider* FSlider;
     TTrackBar* FControl;
-    TTickStyle FTickStyle = tsAuto;
-    TTickMark FTickMarks = tmBottomRight;
-    int FFrequency = 1;
 };
 
 }  // namespace vcl::qt
