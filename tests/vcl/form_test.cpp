@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "label.h"
+#include "panel.h"
 #include "track_bar.h"
 #include "widget_test_support.h"
 
@@ -118,6 +119,54 @@ TEST(Form, KeepsItsDesignedPlaceAndFollowsTheWindowSystem)
     EXPECT_EQ(form.ClientWidth(), 250);
     EXPECT_EQ(form.ClientHeight(), 120);
     EXPECT_EQ(form.Width(), WidgetOf(form).frameGeometry().width());
+}
+
+// Counts how often the client area's new size is passed on to the anchored children.
+class TClientSizeCountingForm : public TForm {
+public:
+    using TForm::TForm;
+    int ClientSizeChanges = 0;
+
+protected:
+    void ClientSizeChanged() override
+    {
+        ++ClientSizeChanges;
+        TForm::ClientSizeChanged();
+    }
+};
+
+struct WindowGeometryCase {
+    const char* name;
+    int frameLeft, frameTop, frameWidth, frameHeight, clientWidth, clientHeight;
+    int childWidth, childHeight;  // of a child anchored on all sides, 10, 20 from the top left
+    int clientSizeChanges;
+};
+
+const WindowGeometryCase kWindowGeometryCases[] = {
+    {"a resize: the children follow, told once", 0, 0, 400, 250, 400, 250, 200, 100, 1},
+    {"a frame around the same outer size: the client shrinks", 0, 0, 300, 200, 290, 170, 90, 20, 1},
+    {"a move: nothing to tell", 50, 60, 300, 200, 300, 200, 100, 50, 0},
+};
+
+TEST(Form, TheWindowSystemsGeometryReachesAnchoredChildrenOnce)
+{
+    for (const WindowGeometryCase& c : kWindowGeometryCases) {
+        SCOPED_TRACE(c.name);
+        TClientSizeCountingForm form(nullptr);
+        form.PeerGeometryChanged(0, 0, 300, 200, 300, 200);
+        auto* child = new TPanel(&form);
+        child->SetParent(&form);
+        child->SetBounds(10, 20, 100, 50);
+        child->SetAnchors(TAnchors() << akLeft << akTop << akRight << akBottom);
+        form.ClientSizeChanges = 0;
+        form.PeerGeometryChanged(c.frameLeft, c.frameTop, c.frameWidth, c.frameHeight, c.clientWidth,
+                                 c.clientHeight);
+        EXPECT_EQ(form.ClientWidth(), c.clientWidth);
+        EXPECT_EQ(form.ClientHeight(), c.clientHeight);
+        EXPECT_EQ(child->Width(), c.childWidth);
+        EXPECT_EQ(child->Height(), c.childHeight);
+        EXPECT_EQ(form.ClientSizeChanges, c.clientSizeChanges);
+    }
 }
 
 TEST(Form, AClosedFormIsHidden)

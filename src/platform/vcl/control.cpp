@@ -61,7 +61,7 @@ void TControl::ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight, Bounds
         FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
     if (Change == BoundsChange::ByCode)
         RecordAnchorOrigin();
-    if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
+    if (Change != BoundsChange::ByWindow && (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight))
         ClientSizeChanged();
 }
 

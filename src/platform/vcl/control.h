@@ -84,7 +84,8 @@ protected:
     enum class BoundsChange {
         ByCode,     // placed by the program: the anchors' origin follows
         ByAnchors,  // moved by the anchors: the origin stays
-        ByWindow,   // the window system moved or resized the window: nothing to tell it
+        ByWindow,   // the window system moved or resized the window: nothing to tell it, and
+                    // the caller tells of a new client size (a frame alone can change it)
     };
     void ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight, BoundsChange Change);
 
