@@ -101,6 +101,7 @@ TEST(Ownership, ReferencesToADestroyedComponentAreEmptied)
 
     delete track;
     EXPECT_EQ(label->FocusControl(), nullptr);
+    label->SetName(u"Renamed");  // the field still holds it, under its old name
     delete label;
     EXPECT_EQ(form.Label1, nullptr);
 }

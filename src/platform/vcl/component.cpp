@@ -56,9 +56,9 @@ void TComponent::RemoveComponent(TComponent* AComponent)
 {
     if (!AComponent || AComponent->FOwner != this)
         return;
+    // Whatever its name is now: a field holds a component, not a name.
     for (const vcl::PublishedField& field : FPublished.Fields())
-        if (vcl::SameText(vcl::FromUtf8(field.name), AComponent->FName))
-            field.release(AComponent);
+        field.release(AComponent);
     Notification(AComponent, opRemove);
     Remove(AComponent);
 }
