@@ -17,15 +17,3 @@ void TCanvas::TextRect(const TRect& Rect, const UnicodeString& Text, TTextFormat
     if (const vcl::Toolkit* toolkit = vcl::ActiveToolkit())
         toolkit->DrawText(FHandle, Rect, Text, FFont, Format);
 }
-
-int TCanvas::TextWidth(const UnicodeString& Text) const
-{
-    const vcl::Toolkit* toolkit = vcl::ActiveToolkit();
-    return toolkit ? toolkit->TextExtent(FFont, Text).cx : 0;
-}
-
-int TCanvas::TextHeight(const UnicodeString& Text) const
-{
-    const vcl::Toolkit* toolkit = vcl::ActiveToolkit();
-    return toolkit ? toolkit->TextExtent(FFont, Text).cy : 0;
-}

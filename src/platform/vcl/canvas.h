@@ -32,10 +32,9 @@ public:
     // Fills the rectangle (right and bottom exclusive) with the brush colour.
     void FillRect(const TRect& Rect);
     // Writes the text inside the rectangle as the format says (left, centred or right; top,
-    // centred or bottom), clipped to the rectangle.
+    // centred or bottom; broken into lines with tfWordBreak), clipped to the rectangle unless
+    // tfNoClip.
     void TextRect(const TRect& Rect, const UnicodeString& Text, TTextFormat Format);
-    int TextWidth(const UnicodeString& Text) const;
-    int TextHeight(const UnicodeString& Text) const;
 
 private:
     HDC FHandle = nullptr;

@@ -21,7 +21,7 @@ RegisteredClass Entry(const char* name)
     return {name, [](TComponent* owner) -> TComponent* { return new T(owner); }};
 }
 
-std::vector<RegisteredClass> TheClasses = {
+const std::vector<RegisteredClass> TheClasses = {
     Entry<TLabel>("TLabel"),
     Entry<TPanel>("TPanel"),
     Entry<TTrackBar>("TTrackBar"),
@@ -34,16 +34,6 @@ const ComponentFactory* FindComponentClass(std::string_view className)
     auto found = std::find_if(TheClasses.begin(), TheClasses.end(),
                               [className](const RegisteredClass& entry) { return SameText(entry.name, className); });
     return found == TheClasses.end() ? nullptr : &found->factory;
-}
-
-void RegisterComponentClass(std::string className, ComponentFactory factory)
-{
-    auto found = std::find_if(TheClasses.begin(), TheClasses.end(),
-                              [&className](const RegisteredClass& entry) { return SameText(entry.name, className); });
-    if (found != TheClasses.end())
-        found->factory = std::move(factory);
-    else
-        TheClasses.push_back({std::move(className), std::move(factory)});
 }
 
 }  // namespace vcl

@@ -1,8 +1,7 @@
 #pragma once
 
 // The classes a layout may name for its objects, each with the function that makes one for an
-// owner. The layer registers its own controls (TLabel, TTrackBar, TPanel); a program can add
-// its own with RegisterComponentClass<T>().
+// owner: the layer's own controls (TLabel, TTrackBar, TPanel).
 
 #include <functional>
 #include <string>
@@ -19,12 +18,5 @@ using ComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
 // The factory for a class name (ASCII case ignored), or null.
 const ComponentFactory* FindComponentClass(std::string_view className);
-void RegisterComponentClass(std::string className, ComponentFactory factory);
-
-template<class T>
-void RegisterComponentClass()
-{
-    RegisterComponentClass(ClassNameOf(typeid(T)), [](TComponent* owner) -> TComponent* { return new T(owner); });
-}
 
 }  // namespace vcl

@@ -4,7 +4,8 @@
 
 namespace {
 
-// a * b / c rounded to the nearest integer, halves away from zero, in 64 bits.
+// a * b / c rounded to the nearest integer, halves away from zero, worked out in double
+// precision (exact while a * b stays within 2^53, as font sizes and resolutions do).
 int MulDiv(int a, int b, int c)
 {
     if (c == 0)

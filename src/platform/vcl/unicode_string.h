@@ -10,9 +10,6 @@ using UnicodeString = std::u16string;
 
 namespace vcl {
 
-// UTF-8 for messages on the terminal; an unpaired surrogate becomes U+FFFD.
-std::string ToUtf8(std::u16string_view text);
-
 // Widens ASCII identifiers (component names as a layout writes them). Bytes above 0x7F are
 // decoded as UTF-8; a malformed sequence becomes U+FFFD.
 UnicodeString FromUtf8(std::string_view text);

@@ -18,7 +18,6 @@ TWinControl::~TWinControl()
     // A form's fields name its children; the form's own part is gone by now, so they must not be
     // written while the children go.
     Unpublish();
-    IncludeState(csDestroying);
     // Children go with their parent, whoever owns them; each leaves its owner's list as it goes.
     while (!FControls.empty())
         delete FControls.back();
