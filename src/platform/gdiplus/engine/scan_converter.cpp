@@ -62,6 +62,32 @@ double ScanConverter::CrossingAt(const Edge& edge, double y)
     return x;
 }
 
+// From one row to the next the order changes only where edges cross, and few edges arrive in a
+// row, so an insertion sort does next to no work. A row where many edges arrive or cross at once
+// (a hostile path of thousands of edges can do that) would cost it the square of their number:
+// past a few moves per edge the row is sorted outright instead. Edges with equal crossings may
+// come out in either order; the runs between them are empty, so the pixels are the same.
+void ScanConverter::SortByCrossing(std::vector<Edge*>& active)
+{
+    const std::size_t moveBudget = 8 * active.size();
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < active.size(); ++i) {
+        Edge* e = active[i];
+        std::size_t j = i;
+        for (; j > 0 && active[j - 1]->x > e->x; --j)
+            active[j] = active[j - 1];
+        active[j] = e;
+        moves += i - j;
+        if (moves > moveBudget) {
+            // NaN last, so that the order stays a strict one whatever the crossings are.
+            std::sort(active.begin(), active.end(), [](const Edge* a, const Edge* b) {
+                return a->x < b->x || (std::isnan(b->x) && !std::isnan(a->x));
+            });
+            return;
+        }
+    }
+}
+
 void ScanConverter::Fill(const FlatPath& path, FillRule rule, std::int32_t width, std::int32_t height,
     std::vector<Span>& spans)
 {
@@ -79,18 +105,10 @@ void ScanConverter::Fill(const FlatPath& path, FillRule rule, std::int32_t width
         while (next < edges_.size() && edges_[next].firstRow <= row)
             active_.push_back(&edges_[next++]);
 
-        // From one row to the next the order changes only where edges cross, so an insertion
-        // sort does next to no work.
         double y = row;
         for (Edge* e : active_)
             e->x = CrossingAt(*e, y);
-        for (std::size_t i = 1; i < active_.size(); ++i) {
-            Edge* e = active_[i];
-            std::size_t j = i;
-            for (; j > 0 && active_[j - 1]->x > e->x; --j)
-                active_[j] = active_[j - 1];
-            active_[j] = e;
-        }
+        SortByCrossing(active_);
 
         std::int32_t winding = 0;
         for (std::size_t i = 0; i + 1 < active_.size(); ++i) {

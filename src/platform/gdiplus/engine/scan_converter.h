@@ -44,6 +44,7 @@ private:
 
     void CollectEdges(const FlatPath& path, std::int32_t height);
     static double CrossingAt(const Edge& edge, double y);
+    static void SortByCrossing(std::vector<Edge*>& active);
 
     std::vector<Edge> edges_;
     std::vector<Edge*> active_;  // the edges crossing the current row, left to right
