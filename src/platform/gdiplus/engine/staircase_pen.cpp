@@ -164,7 +164,10 @@ void StaircasePen::Segment(DevicePoint from, DevicePoint to, bool smoothEnd)
             double start = (n0 + 0.5 + (double(major) - m0) * slope) * kOne;
             auto position = std::int64_t(start);
             position -= double(position) > start;  // floor, not truncation
-            auto increment = std::int64_t(slope * step * kOne);
+            // Rounded up, so that the sum never falls short of the exact minor coordinate: a
+            // coordinate exactly halfway between two pixels then rounds up as RoundHalfUp does,
+            // whichever way the segment runs.
+            auto increment = std::int64_t(std::ceil(slope * step * kOne));
             auto next = [&] {
                 auto minor = std::int32_t(position >> 32);
                 return xMajor ? Pixel {major, minor} : Pixel {minor, major};
