@@ -42,6 +42,8 @@ void BM_KeyToPaint(benchmark::State& state)
 
         // Right and left in turn, so that every press moves the slider (and never to an end).
         bool right = true;
+        // However many paints showing the window took, only those since are the presses'.
+        const int paintsBeforePresses = watch.Paints();
         for (auto _ : state) {
             const Qt::Key key = right ? Qt::Key_Right : Qt::Key_Left;
             right = !right;
@@ -57,7 +59,8 @@ void BM_KeyToPaint(benchmark::State& state)
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
             QTest::keyRelease(&slider, key);
         }
-        state.counters["panel_paints_per_press"] = benchmark::Counter(double(watch.Paints() - 1), benchmark::Counter::kAvgIterations);
+        state.counters["panel_paints_per_press"] = benchmark::Counter(
+            double(watch.Paints() - paintsBeforePresses), benchmark::Counter::kAvgIterations);
     } catch (const std::exception& problem) {
         state.SkipWithError(problem.what());
     }

@@ -30,7 +30,8 @@ private:
     TMyPanel* FPanel = nullptr;
 };
 
-// The panel of a main window, or null.
+// The panel of a main window (the TMyPanel among its controls), or null. The tests of the main
+// window find it with this too.
 TMyPanel* FindPanel(TForm1& form);
 
 }  // namespace shear::bench

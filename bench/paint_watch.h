@@ -1,7 +1,9 @@
 #pragma once
 
-// Counting the paint events a widget receives, and waiting for the next one, for the
-// benchmarks that time a paint as the window system delivers it (after a key press, at start-up).
+// Counting the paint events a widget receives (each runs the control's paint routine once), and
+// waiting for the next one. It serves the benchmarks that time a paint as the window system
+// delivers it (after a key press, at start-up) and the tests that count how often the panel is
+// painted. Plain Qt, so that the Qt-only probes can use it too.
 
 #include <QObject>
 #include <QPointer>

@@ -14,9 +14,10 @@
 int main()
 {
     const auto start = std::chrono::steady_clock::now();
+    // Before Initialize, which hands the name to the toolkit as it starts it.
+    Application->SetDesktopFileName(u"org.shearview.ShearView");
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
-    Application->SetDesktopFileName(u"org.shearview.ShearView");
     Application->CreateForm(&Form1);
     TMyPanel* panel = Form1 ? shear::bench::FindPanel(*Form1) : nullptr;
     QWidget* widget = panel ? vcl::qt::WidgetOf(*panel) : nullptr;

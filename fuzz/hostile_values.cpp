@@ -1,6 +1,5 @@
 #include "hostile_values.h"
 
-#include <algorithm>
 #include <climits>
 #include <limits>
 
@@ -80,9 +79,14 @@ HostileString HostileText(FuzzInput& input)
         break;
     case 1: {
         // The input's own code units, up to 64 of them.
+        // Each unit is two bytes, high byte first; read one statement at a time, so that an
+        // input means the same whatever order a compiler evaluates the operands of | in.
         std::size_t length = input.Below(65);
-        for (std::size_t i = 0; i < length; ++i)
-            string.text.push_back(char16_t((input.Byte() << 8) | input.Byte()));
+        for (std::size_t i = 0; i < length; ++i) {
+            const unsigned high = input.Byte();
+            const unsigned low = input.Byte();
+            string.text.push_back(char16_t((high << 8) | low));
+        }
         break;
     }
     case 2: {
@@ -105,7 +109,7 @@ INT HostileLength(FuzzInput& input, const std::u16string& text)
     switch (input.Below(6)) {
     case 0: return whole;
     case 1: return INT(input.Below(std::size_t(whole) + 1));
-    case 2: return std::min(whole, 0);
+    case 2: return 0;  // none of it
     case 3: return input.Below(2) == 0 ? -2 : INT_MIN;
     default: return -1;
     }

@@ -46,17 +46,6 @@ window=""
 wait_for 20 find_window || { echo "FAILED: no window appeared"; cat "$work/app.log"; exit 1; }
 find_window
 
-# The window manager frames and places a new window in several steps: wait until its position
-# holds still before checking where it is.
-position() { xwininfo -id "$window" | awk '/Absolute upper-left/ {printf "%s ", $NF}'; }
-settled() {
-    local before
-    before="$(position)"
-    sleep 0.3
-    [[ "$(position)" == "$before" ]]
-}
-wait_for 10 settled
-
 geometry() {  # sets x, y, width, height of the window's client area, in root coordinates
     local info
     info="$(xwininfo -id "$window")"
@@ -71,15 +60,25 @@ check "caption is '$caption'" test "$(xdotool getwindowname "$window")" = "$capt
 geometry
 check "client area is 354 x 326 (got $width x $height)" test "$width" -eq 354 -a "$height" -eq 326
 
-read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS \
-    | sed -e 's/.*= //' -e 's/,//g')
-outer_width=$((width + frame_left + frame_right))
-outer_height=$((height + frame_top + frame_bottom))
-expected_left=$(((screen_width - outer_width) / 2))
-expected_top=$(((screen_height - outer_height) / 2))
-actual_left=$((x - frame_left))
-actual_top=$((y - frame_top))
+# The window manager frames and places a new window in several steps: wait (a while at most)
+# until the frame stands centred, then check where it is, so that a window that never gets there
+# fails with its position.
+placement() {  # sets actual_left/top (the frame's corner) and expected_left/top; fails unframed
+    local frame_left frame_right frame_top frame_bottom
+    geometry
+    read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS \
+        | grep ' = ' | sed -e 's/.*= //' -e 's/,//g')
+    [[ -n "$frame_bottom" ]] || return 1
+    expected_left=$(((screen_width - width - frame_left - frame_right) / 2))
+    expected_top=$(((screen_height - height - frame_top - frame_bottom) / 2))
+    actual_left=$((x - frame_left))
+    actual_top=$((y - frame_top))
+}
 near() { local d=$(($1 - $2)); ((d >= -1 && d <= 1)); }
+centred() { placement && near "$actual_left" "$expected_left" && near "$actual_top" "$expected_top"; }
+actual_left=-1 actual_top=-1 expected_left=0 expected_top=0
+wait_for 10 centred || echo "note: after 10 s the window is still not framed and centred"
+placement || echo "FAILED: the window manager never framed the window"
 check "window centred on the screen (frame at $actual_left,$actual_top, expected $expected_left,$expected_top)" \
     near "$actual_left" "$expected_left"
 check "window centred vertically (frame top at $actual_top, expected $expected_top)" near "$actual_top" "$expected_top"

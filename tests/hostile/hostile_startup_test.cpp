@@ -3,51 +3,13 @@
 // stderr, naming itself (and for a layout the resource, the line and the text), and exits with
 // status 1; it never crashes or hangs.
 
+#include <program_run.h>
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace {
-
-struct Outcome {
-    int status = -1;  // the exit status, or -1 when the program did not exit by itself
-    std::string said;  // everything it wrote to stderr
-};
-
-// Runs program under env with the given changes, for a minute at most, and keeps its stderr.
-Outcome Start(const std::string& environment, const char* program)
-{
-    const std::string command =
-        "env " + environment + " timeout --signal=KILL 60 '" + program + "' 2>&1 >/dev/null";
-    Outcome outcome;
-    FILE* errors = popen(command.c_str(), "r");
-    if (!errors)
-        return outcome;
-    char chunk[512];
-    while (std::size_t read = std::fread(chunk, 1, sizeof chunk, errors))
-        outcome.said.append(chunk, read);
-    const int wait = pclose(errors);
-    if (WIFEXITED(wait) && WEXITSTATUS(wait) != 137)
-        outcome.status = WEXITSTATUS(wait);
-    return outcome;
-}
-
-// ":N" for the first display number from 99 on that no X server listens on.
-std::string UnservedDisplay()
-{
-    int number = 99;
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
-        ++number;
-    // Appended rather than ":" + string, which GCC 12 warns about (-Wrestrict) in an optimised build.
-    std::string display = ":";
-    display += std::to_string(number);
-    return display;
-}
 
 struct StartCase {
     const char* name;
@@ -58,12 +20,9 @@ struct StartCase {
 
 TEST(HostileStartup, TheProgramSaysWhyItCannotRunInOneLineAndExitsWithStatusOne)
 {
-    const std::string display = UnservedDisplay();
-    // A session's runtime folder, so that the toolkit has nothing to say about its absence.
-    const std::filesystem::path runtime = std::filesystem::temp_directory_path() / ("shearview-hostile-" + std::to_string(getpid()));
-    std::filesystem::create_directories(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    const std::string offscreen = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + runtime.string();
+    const std::string display = shear::test::UnservedDisplay();
+    const shear::test::RuntimeFolder runtime("shearview-hostile");
+    const std::string offscreen = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + runtime.Path().string();
     const StartCase cases[] = {
         {"no X display", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=xcb", SHEARVIEW,
          "shearview: cannot open display: no X display available (DISPLAY is not set)\n"},
@@ -78,11 +37,10 @@ TEST(HostileStartup, TheProgramSaysWhyItCannotRunInOneLineAndExitsWithStatusOne)
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome outcome = Start(c.environment, c.program);
+        const shear::test::ProgramOutcome outcome = shear::test::RunProgram(c.environment, c.program);
         EXPECT_EQ(outcome.status, 1);
-        EXPECT_EQ(outcome.said, c.said);
+        EXPECT_EQ(outcome.stderrText, c.said);
     }
-    std::filesystem::remove_all(runtime);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 // Painting writes no factor, so that cannot loop: one write, one paint, then quiet.
 
 #include <main_window_probe.h>
+#include <paint_watch.h>
 #include <panel_picture.h>
 #include <widget_test_support.h>
 
@@ -111,15 +112,15 @@ TEST(NonFiniteFactors, EachNaNWriteAsksForOneRepaintAndNothingLoops)
 {
     PanelPicture picture(344, 251, 0.0f, 0.0f);
     TMyPanel& panel = picture.Panel();
-    shear::test::PaintCounter paints(vcl::test::WidgetOf(panel));
+    shear::bench::PaintWatch paints(vcl::test::WidgetOf(panel));
 
     panel.SetXAddValue(kNaN);
     shear::test::SettleWindow();
     EXPECT_TRUE(std::isnan(panel.XAddValue()));
-    EXPECT_EQ(paints.Count(), 1);
+    EXPECT_EQ(paints.Paints(), 1);
     shear::test::SettleWindow();
     shear::test::SettleWindow();
-    EXPECT_EQ(paints.Count(), 1) << "painting asks for no further paint";
+    EXPECT_EQ(paints.Paints(), 1) << "painting asks for no further paint";
 
     // NaN is never equal to the stored NaN: every write is a change, and writes before the
     // next paint merge into it.
@@ -127,16 +128,16 @@ TEST(NonFiniteFactors, EachNaNWriteAsksForOneRepaintAndNothingLoops)
     panel.SetXAddValue(kNaN);
     panel.SetYAddValue(kNaN);
     shear::test::SettleWindow();
-    EXPECT_EQ(paints.Count(), 2);
+    EXPECT_EQ(paints.Paints(), 2);
     shear::test::SettleWindow();
-    EXPECT_EQ(paints.Count(), 2);
+    EXPECT_EQ(paints.Paints(), 2);
 
     // A finite write brings the sheared figure back.
     panel.SetXAddValue(0.0f);
     panel.SetYAddValue(0.0f);
     shear::test::SettleWindow();
     EXPECT_EQ(panel.XAddValue(), 0.0f);
-    EXPECT_EQ(paints.Count(), 3);
+    EXPECT_EQ(paints.Paints(), 3);
 }
 
 }  // namespace

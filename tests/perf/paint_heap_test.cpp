@@ -5,10 +5,10 @@
 
 #include <MyPanel.h>
 #include <Unit1.h>
+#include <heap_in_use.h>
+#include <main_window.h>
 
 #include <gtest/gtest.h>
-
-#include "heap_in_use.h"
 
 #include <cstddef>
 #include <memory>
@@ -39,20 +39,12 @@ constexpr Shear kShears[] = {{3.0f, 3.0f}, {-3.0f, -3.0f}, {-3.0f, 3.0f}, {3.0f,
 constexpr int kRound = int(std::size(kShears));
 constexpr int kSamples = 10;
 
-TMyPanel* PanelOf(TForm1& form)
-{
-    for (int i = 0; i < form.ComponentCount(); ++i)
-        if (auto* panel = dynamic_cast<TMyPanel*>(form.Components(i)))
-            return panel;
-    return nullptr;
-}
-
 TEST(PaintHeap, DoesNotGrowWithTheNumberOfPaints)
 {
     TForm1* form = nullptr;
     ASSERT_TRUE(Application->CreateForm(&form));
     std::unique_ptr<TForm1> owner(form);
-    TMyPanel* panel = PanelOf(*form);
+    TMyPanel* panel = shear::bench::FindPanel(*form);
     ASSERT_NE(panel, nullptr);
 
     auto paint = [&](int index) {

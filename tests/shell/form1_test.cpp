@@ -3,6 +3,7 @@
 
 #include <MyPanel.h>
 #include <Unit1.h>
+#include <main_window.h>
 #include <widget_test_support.h>
 
 #include <gtest/gtest.h>
@@ -15,20 +16,12 @@ namespace {
 using vcl::test::Settle;
 using vcl::test::WidgetOf;
 
-TMyPanel* FindPanel(TForm1& form)
-{
-    for (int i = 0; i < form.ControlCount(); ++i)
-        if (auto* panel = dynamic_cast<TMyPanel*>(form.Controls(i)))
-            return panel;
-    return nullptr;
-}
-
 class Form1Test : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Application->CreateForm(&Form1));
-        FPanel = FindPanel(*Form1);
+        FPanel = shear::bench::FindPanel(*Form1);
         ASSERT_NE(FPanel, nullptr);
         vcl::test::ShowAndExpose(*Form1);
     }

@@ -4,9 +4,10 @@
 // with their number: the heap in use at the end is what it was after a warm-up, within an
 // allowance far below what a leak of a few bytes per change or per paint would add.
 
-#include "heap_in_use.h"
 #include "main_window_probe.h"
 
+#include <heap_in_use.h>
+#include <paint_watch.h>
 #include <widget_test_support.h>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(LongSession, TheHeapStaysFlatOverAMillionSliderChanges)
     shear::test::ShownMainWindow window;
     TForm1& form = window.Form();
     TMyPanel& panel = *window.Panel();
-    shear::test::PaintCounter paints(vcl::test::WidgetOf(panel));
+    shear::bench::PaintWatch paints(vcl::test::WidgetOf(panel));
     TTrackBar* sliders[] = {form.TrackBar1, form.TrackBar2};
 
     long changes = 0;
@@ -48,17 +49,17 @@ TEST(LongSession, TheHeapStaysFlatOverAMillionSliderChanges)
 
     change(kWarmUpChanges);
     const std::size_t warm = shear::test::HeapInUse();
-    const int paintsBefore = paints.Count();
+    const int paintsBefore = paints.Paints();
     change(kChanges - kWarmUpChanges);
     const std::size_t end = shear::test::HeapInUse();
 
     const long growth = long(end) - long(warm);
     std::printf("long session: %ld changes, %d paints; heap in use %zu bytes after the warm-up, %zu at the end "
                 "(%+ld)\n",
-                changes, paints.Count(), warm, end, growth);
+                changes, paints.Paints(), warm, end, growth);
     EXPECT_LT(growth, kAllowedGrowth);
     // Each repaint merged the changes before it into one paint.
-    EXPECT_EQ(paints.Count() - paintsBefore, (kChanges - kWarmUpChanges) / kChangesPerRepaint);
+    EXPECT_EQ(paints.Paints() - paintsBefore, (kChanges - kWarmUpChanges) / kChangesPerRepaint);
     for (TTrackBar* slider : sliders)
         EXPECT_EQ(slider == sliders[0] ? panel.XAddValue() : panel.YAddValue(), float(slider->Position() / 100.0));
 }

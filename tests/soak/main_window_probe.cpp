@@ -1,9 +1,9 @@
 #include "main_window_probe.h"
 
+#include <main_window.h>
 #include <widget_test_support.h>
 
 #include <QBackingStore>
-#include <QEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -12,14 +12,6 @@
 namespace shear::test {
 
 namespace {
-
-TMyPanel* FindPanel(TForm1& form)
-{
-    for (int i = 0; i < form.ControlCount(); ++i)
-        if (auto* panel = dynamic_cast<TMyPanel*>(form.Controls(i)))
-            return panel;
-    return nullptr;
-}
 
 // QSlider fills in its style option in a protected member; naming it through a derived class
 // gives a pointer to that member that any code may call.
@@ -33,7 +25,7 @@ ShownMainWindow::ShownMainWindow()
 {
     if (!Application->CreateForm(&Form1))
         throw std::runtime_error("Form1 was not created");
-    FPanel = FindPanel(*Form1);
+    FPanel = shear::bench::FindPanel(*Form1);
     vcl::test::ShowAndExpose(*Form1);
 }
 
@@ -41,15 +33,6 @@ ShownMainWindow::~ShownMainWindow()
 {
     delete Form1;
     Form1 = nullptr;
-}
-
-PaintCounter::PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-
-bool PaintCounter::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() == QEvent::Paint)
-        ++FCount;
-    return false;
 }
 
 ShownPixels::ShownPixels(QWidget& window)

@@ -1,14 +1,14 @@
 #pragma once
 
 // The real main window under test: TForm1 made from its layout TFORM1 and shown, and what can
-// be seen of it from outside: its shear panel, the paint events the panel's window receives,
-// the pixels the window shows and where a slider's thumb is.
+// be seen of it from outside: its shear panel, the pixels the window shows and where a slider's
+// thumb is. The paint events the panel's window receives are counted with the benchmarks'
+// PaintWatch (paint_watch.h).
 
 #include <MyPanel.h>
 #include <Unit1.h>
 
 #include <QImage>
-#include <QObject>
 #include <QRect>
 #include <QSlider>
 
@@ -31,20 +31,6 @@ public:
 
 private:
     TMyPanel* FPanel = nullptr;
-};
-
-// Counts the paint events the toolkit delivers to one window: each runs the control's paint
-// routine once.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget);
-    int Count() const { return FCount; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    int FCount = 0;
 };
 
 // The pixels a top-level window shows, as its backing store holds them after the last

@@ -16,6 +16,7 @@
 
 #include "main_window_probe.h"
 
+#include <paint_watch.h>
 #include <panel_picture.h>
 
 #include <widget_test_support.h>
@@ -143,7 +144,7 @@ public:
     std::string Summary() const
     {
         std::ostringstream said;
-        said << FPaints.Count() << " paints; client sizes from " << FSmallest.width << "x" << FSmallest.height
+        said << FPaints.Paints() << " paints; client sizes from " << FSmallest.width << "x" << FSmallest.height
              << " to " << FLargest.width << "x" << FLargest.height << "; " << FHugeSteps << " very large windows";
         return said.str();
     }
@@ -258,7 +259,7 @@ private:
         TMyPanel& panel = *FWindow.Panel();
         TForm1& form = FWindow.Form();
         return {{Slider(0).Position(), Slider(1).Position()}, {panel.XAddValue(), panel.YAddValue()},
-            form.ClientWidth(), form.ClientHeight(), panel.Width(), panel.Height(), FPaints.Count(), FRequests};
+            form.ClientWidth(), form.ClientHeight(), panel.Width(), panel.Height(), FPaints.Paints(), FRequests};
     }
 
     std::string Check(const Snapshot& before)
@@ -357,7 +358,7 @@ private:
 
     std::mt19937_64 FRandom;
     shear::test::ShownMainWindow FWindow;
-    shear::test::PaintCounter FPaints;
+    shear::bench::PaintWatch FPaints;
     TTrackBar* FSliders[2] {};
     int FExpected[2] {};
     int FRequests = 0;

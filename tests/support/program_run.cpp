@@ -1,0 +1,57 @@
+#include "program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <system_error>
+
+namespace shear::test {
+
+ProgramOutcome RunProgram(const std::string& environment, const std::string& program, const std::string& arguments)
+{
+    // stderr goes into the pipe, stdout nowhere.
+    const std::string command = "env " + environment + " timeout --signal=KILL " + std::to_string(kTimeLimitSeconds)
+        + " '" + program + "' " + arguments + " 2>&1 >/dev/null";
+    ProgramOutcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return outcome;
+    std::array<char, 512> chunk {};
+    while (std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe))
+        outcome.stderrText.append(chunk.data(), read);
+    const int wait = pclose(pipe);
+    // A program killed by a signal (the time limit's among them) shows either as such or, through
+    // the shell, as an exit status of 128 and the signal's number.
+    if (WIFEXITED(wait) && WEXITSTATUS(wait) < 128)
+        outcome.status = WEXITSTATUS(wait);
+    return outcome;
+}
+
+std::string UnservedDisplay()
+{
+    // Far above the numbers X servers (the tests' own Xvfb among them) usually take.
+    int number = 4242;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    // Appended rather than ":" + string, which GCC 12 warns about (-Wrestrict) in an optimised build.
+    std::string display = ":";
+    display += std::to_string(number);
+    return display;
+}
+
+RuntimeFolder::RuntimeFolder(const std::string& name)
+    : FPath(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid())))
+{
+    std::filesystem::create_directories(FPath);
+    std::filesystem::permissions(FPath, std::filesystem::perms::owner_all);
+}
+
+RuntimeFolder::~RuntimeFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(FPath, ignored);
+}
+
+}  // namespace shear::test
