@@ -498,6 +498,29 @@ TEST_F(Raster, EveryHatchStyleHasBothColoursAndThePercentagesTheirShare)
     }
 }
 
+// Translucent colours are blended over what the buffer holds (source-over, premultiplied), on
+// the paths that write opaque colours straight into the buffer. Over white, half-transparent
+// black gives 0x7F grey, half-transparent red 0xFF red with 0x7F green and blue.
+TEST_F(Raster, TranslucentColoursBlendOverWhatIsThere)
+{
+    TestCanvas reference(16, 16);
+    FillWithHatch(reference, HatchStyle30Percent);
+    Tile tile = TileAt(reference, 0, 0);
+
+    TestCanvas hatched(16, 16);
+    GpPath* square = Path();
+    GdipAddPathRectangleI(square, 0, 0, 16, 16);
+    ASSERT_EQ(GdipFillPath(Graphics(hatched), Hatch(HatchStyle30Percent, 0x80000000, 0x00000000), square), Ok);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(hatched.At(x, y), tile[y % 8][x % 8] ? 0xFF7F7F7Fu : kWhite) << "(" << x << ", " << y << ")";
+
+    TestCanvas stroked(8, 3);
+    ASSERT_EQ(GdipDrawLineI(Graphics(stroked), Pen(0x80FF0000), 0, 1, 6, 1), Ok);
+    EXPECT_EQ(stroked.Count(0xFFFF7F7Fu), 7) << "the line's seven pixels, blended";
+    EXPECT_EQ(stroked.Count(kWhite), 24 - 7);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Clipping at the buffer's edges
 // ---------------------------------------------------------------------------------------------

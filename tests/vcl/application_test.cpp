@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include "application.h"
 #include "qt/qt_peer_access.h"
+#include "toolkit.h"
 
 namespace {
 
@@ -139,6 +142,27 @@ TEST_F(ApplicationTest, ARefusedLayoutIsSaidInOneLineAndRunReturnsFailure)
         EXPECT_EQ(later, nullptr);
         EXPECT_NE(Application->Run(), 0);
     }
+}
+
+// An icon that is not an .ico file still reaches the windows, read by the toolkit's own image
+// readers; bytes that no reader knows are refused and the icon stays as it was.
+TEST_F(ApplicationTest, TakesAnIconInAnyImageFormatTheToolkitReads)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    auto bytes = [](const QByteArray& data) {
+        return std::span<const std::byte>(reinterpret_cast<const std::byte*>(data.constData()), std::size_t(data.size()));
+    };
+    vcl::Toolkit* toolkit = vcl::ActiveToolkit();
+    ASSERT_NE(toolkit, nullptr);
+    EXPECT_TRUE(toolkit->SetApplicationIcon(bytes(png)));
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize> {QSize(48, 48)});
+    EXPECT_FALSE(toolkit->SetApplicationIcon(bytes(QByteArrayLiteral("neither an icon nor an image"))));
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize> {QSize(48, 48)});
 }
 
 }  // namespace

@@ -117,19 +117,30 @@ TEST_F(PaintTest, WhatPaintDrewIsWhatTheWindowShows)
     FForm->SetColor(clBlue);
     FPanel->SetParentBackground(false);
     FPanel->SetBevelOuter(bvNone);
-    FPanel->SetColor(clWhite);
-    Settle();
-    QImage window = vcl::test::Grab(*FForm);
-    vcl::test::SaveForInspection(window, "paint_white_panel_on_blue_form");
-    EXPECT_EQ(window.pixel(10, 10), 0xFFFFFFFFu) << "the panel's corner";
-    EXPECT_EQ(window.pixel(129, 89), 0xFFFFFFFFu) << "the panel's far corner";
-    EXPECT_EQ(window.pixel(130, 90), 0xFF0000FFu) << "the form just beyond it";
-    EXPECT_EQ(window.pixel(9, 9), 0xFF0000FFu);
+    // Three different channels, so that a copy that reorders or drops them shows.
+    const TColor panelColour = TColor(0x00996633);
+    const QRgb panelPixel = 0xFF336699u;
+    FPanel->SetColor(panelColour);
+    // An opaque control's buffer reaches the window by another copy (its alpha left out).
+    for (bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "not opaque");
+        if (opaque)
+            FPanel->SetControlStyle(FPanel->ControlStyle() << csOpaque);
+        Settle();
+        QImage window = vcl::test::Grab(*FForm);
+        if (!opaque)
+            vcl::test::SaveForInspection(window, "paint_panel_on_blue_form");
+        EXPECT_EQ(window.pixel(10, 10), panelPixel) << "the panel's corner";
+        EXPECT_EQ(window.pixel(129, 89), panelPixel) << "the panel's far corner";
+        EXPECT_EQ(window.pixel(130, 90), 0xFF0000FFu) << "the form just beyond it";
+        EXPECT_EQ(window.pixel(9, 9), 0xFF0000FFu);
+    }
 
     // With the parent's background, the form shows where the panel does not paint.
+    FPanel->SetControlStyle(FPanel->ControlStyle() >> csOpaque);
     FPanel->SetParentBackground(true);
     Settle();
-    window = vcl::test::Grab(*FForm);
+    QImage window = vcl::test::Grab(*FForm);
     EXPECT_EQ(window.pixel(60, 50), 0xFF0000FFu);
 }
 

@@ -8,13 +8,10 @@
 
 #include "color.h"
 #include "types.h"
-#include "unicode_string.h"
 
 namespace vcl::qt {
 
 inline QString ToQString(std::u16string_view text) { return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())); }
-
-inline UnicodeString FromQString(const QString& text) { return UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())); }
 
 inline QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
