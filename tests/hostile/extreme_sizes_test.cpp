@@ -32,7 +32,7 @@ TEST(ExtremeSizes, TheMainWindowShrunkToNothingOrGrownVeryLargeKeepsThePanelRigh
 {
     shear::test::ShownMainWindow window;
     TForm1& form = window.Form();
-    TMyPanel& panel = *window.Panel();
+    TMyPanel& panel = window.Panel();
     struct Case {
         const char* name;
         int clientWidth, clientHeight;

@@ -30,7 +30,7 @@ TEST(LongSession, TheHeapStaysFlatOverAMillionSliderChanges)
 {
     shear::test::ShownMainWindow window;
     TForm1& form = window.Form();
-    TMyPanel& panel = *window.Panel();
+    TMyPanel& panel = window.Panel();
     shear::bench::PaintWatch paints(vcl::test::WidgetOf(panel));
     TTrackBar* sliders[] = {form.TrackBar1, form.TrackBar2};
 

@@ -1,13 +1,11 @@
 #include "main_window_probe.h"
 
-#include <main_window.h>
 #include <widget_test_support.h>
 
 #include <QBackingStore>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include <stdexcept>
 
 namespace shear::test {
 
@@ -21,19 +19,7 @@ struct SliderStyleOption : QSlider {
 
 }  // namespace
 
-ShownMainWindow::ShownMainWindow()
-{
-    if (!Application->CreateForm(&Form1))
-        throw std::runtime_error("Form1 was not created");
-    FPanel = shear::bench::FindPanel(*Form1);
-    vcl::test::ShowAndExpose(*Form1);
-}
-
-ShownMainWindow::~ShownMainWindow()
-{
-    delete Form1;
-    Form1 = nullptr;
-}
+ShownMainWindow::ShownMainWindow() { vcl::test::ShowAndExpose(Form()); }
 
 ShownPixels::ShownPixels(QWidget& window)
 {

@@ -7,6 +7,7 @@
 
 #include <MyPanel.h>
 #include <Unit1.h>
+#include <main_window.h>
 
 #include <QImage>
 #include <QRect>
@@ -16,21 +17,11 @@
 
 namespace shear::test {
 
-// Makes Form1 as the program does (layout, then FormCreate), shows it and waits until it is
-// exposed; deletes it again at the end of the scope.
-class ShownMainWindow {
+// The main window as the program makes it (layout, then FormCreate), shown and exposed; deleted
+// again at the end of the scope.
+class ShownMainWindow : public shear::bench::MainWindow {
 public:
     ShownMainWindow();
-    ~ShownMainWindow();
-    ShownMainWindow(const ShownMainWindow&) = delete;
-    ShownMainWindow& operator=(const ShownMainWindow&) = delete;
-
-    TForm1& Form() { return *Form1; }
-    // The panel FormCreate made; null only when FormCreate did not run.
-    TMyPanel* Panel() const { return FPanel; }
-
-private:
-    TMyPanel* FPanel = nullptr;
 };
 
 // The pixels a top-level window shows, as its backing store holds them after the last

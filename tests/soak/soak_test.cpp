@@ -100,7 +100,7 @@ struct Snapshot {
 
 class Soak {
 public:
-    explicit Soak(std::uint64_t seed) : FRandom(seed), FPaints(WidgetOf(*FWindow.Panel()))
+    explicit Soak(std::uint64_t seed) : FRandom(seed), FPaints(WidgetOf(FWindow.Panel()))
     {
         FSliders[0] = FWindow.Form().TrackBar1;
         FSliders[1] = FWindow.Form().TrackBar2;
@@ -256,7 +256,7 @@ private:
 
     Snapshot Take()
     {
-        TMyPanel& panel = *FWindow.Panel();
+        TMyPanel& panel = FWindow.Panel();
         TForm1& form = FWindow.Form();
         return {{Slider(0).Position(), Slider(1).Position()}, {panel.XAddValue(), panel.YAddValue()},
             form.ClientWidth(), form.ClientHeight(), panel.Width(), panel.Height(), FPaints.Paints(), FRequests};
@@ -295,7 +295,7 @@ private:
 
     void CheckBounds(const Snapshot& now, std::ostringstream& problems)
     {
-        TMyPanel& panel = *FWindow.Panel();
+        TMyPanel& panel = FWindow.Panel();
         int width = std::max(0, now.clientWidth - 10), height = std::max(0, now.clientHeight - 75);
         if (panel.Left() != 5 || panel.Top() != 70 || panel.Width() != width || panel.Height() != height)
             problems << "panel at " << panel.Left() << "," << panel.Top() << " " << panel.Width() << "x" << panel.Height()
@@ -330,7 +330,7 @@ private:
         shear::test::ShownPixels shown(window);
         if (!shown.Image())
             return;
-        QPoint origin = WidgetOf(*FWindow.Panel()).mapTo(&window, QPoint(0, 0));
+        QPoint origin = WidgetOf(FWindow.Panel()).mapTo(&window, QPoint(0, 0));
         auto at = [&](int x, int y) { return shown.At(origin.x() + x, origin.y() + y); };
         int width = now.panelWidth, height = now.panelHeight;
         int halfW = width / 2, halfH = height / 2;
