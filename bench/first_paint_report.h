@@ -11,7 +11,7 @@
 namespace shear::bench {
 
 // show() makes the window appear. Returns the probe's exit status: 1 when no paint came.
-template <class Show>
+template<class Show>
 int ReportFirstPaint(std::chrono::steady_clock::time_point start, QWidget& watched, Show show)
 {
     PaintWatch watch(watched);

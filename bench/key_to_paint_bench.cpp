@@ -59,8 +59,8 @@ void BM_KeyToPaint(benchmark::State& state)
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
             QTest::keyRelease(&slider, key);
         }
-        state.counters["panel_paints_per_press"] = benchmark::Counter(
-            double(watch.Paints() - paintsBeforePresses), benchmark::Counter::kAvgIterations);
+        state.counters["panel_paints_per_press"]
+            = benchmark::Counter(double(watch.Paints() - paintsBeforePresses), benchmark::Counter::kAvgIterations);
     } catch (const std::exception& problem) {
         state.SkipWithError(problem.what());
     }

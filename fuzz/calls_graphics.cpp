@@ -24,8 +24,8 @@ void Startup(Program& p)
         return;
     ULONG_PTR token = 0;
     GdiplusStartupOutput output {};
-    GpStatus status = GdiplusStartup(nullToken ? nullptr : &token, nullRequest ? nullptr : &request,
-                                     nullOutput ? nullptr : &output);
+    GpStatus status = GdiplusStartup(
+        nullToken ? nullptr : &token, nullRequest ? nullptr : &request, nullOutput ? nullptr : &output);
     bool valid = !nullToken && !nullRequest && request.GdiplusVersion == 1
         && !(request.SuppressBackgroundThread && nullOutput);
     if ((status == Ok) != valid)
@@ -64,8 +64,9 @@ void Shutdown(Program& p)
 void CreateFromHDC(Program& p)
 {
     HDC dc = p.PickContext();
-    CreateInto(p, p.graphics, "GdipCreateFromHDC", [&](GpGraphics** out) { return GdipCreateFromHDC(dc, out); },
-               GdipDeleteGraphics);
+    CreateInto(
+        p, p.graphics, "GdipCreateFromHDC", [&](GpGraphics** out) { return GdipCreateFromHDC(dc, out); },
+        GdipDeleteGraphics);
 }
 
 void DeleteGraphics(Program& p) { DeleteFrom(p, p.graphics, "GdipDeleteGraphics", GdipDeleteGraphics); }
@@ -160,8 +161,18 @@ void GetDCPixelBuffer(Program& p)
 }
 
 constexpr FlatCall kCalls[] = {
-    Startup, Shutdown, CreateFromHDC, DeleteGraphics, TranslateWorldTransform, SetWorldTransform,
-    GetWorldTransform, ResetWorldTransform, FillPath, DrawPath, DrawLine, FillSolidRect,
+    Startup,
+    Shutdown,
+    CreateFromHDC,
+    DeleteGraphics,
+    TranslateWorldTransform,
+    SetWorldTransform,
+    GetWorldTransform,
+    ResetWorldTransform,
+    FillPath,
+    DrawPath,
+    DrawLine,
+    FillSolidRect,
     GetDCPixelBuffer,
 };
 

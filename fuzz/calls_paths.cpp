@@ -12,10 +12,13 @@ namespace {
 
 void CreatePath(Program& p)
 {
-    CreateInto(p, p.paths, "GdipCreatePath", [&](GpPath** out) {
-        auto mode = FillMode(HostileEnumValue(p.input));
-        return GdipCreatePath(mode, out);
-    }, GdipDeletePath);
+    CreateInto(
+        p, p.paths, "GdipCreatePath",
+        [&](GpPath** out) {
+            auto mode = FillMode(HostileEnumValue(p.input));
+            return GdipCreatePath(mode, out);
+        },
+        GdipDeletePath);
 }
 
 void DeletePath(Program& p) { DeleteFrom(p, p.paths, "GdipDeletePath", GdipDeletePath); }
@@ -27,7 +30,8 @@ void PathFillMode(Program& p)
         auto mode = FillMode(HostileEnumValue(p.input));
         p.Check(GdipSetPathFillMode(path, mode), "GdipSetPathFillMode", path);
     } else {
-        CheckRead<FillMode>(p, path, "GdipGetPathFillMode", [&](FillMode* out) { return GdipGetPathFillMode(path, out); });
+        CheckRead<FillMode>(
+            p, path, "GdipGetPathFillMode", [&](FillMode* out) { return GdipGetPathFillMode(path, out); });
     }
 }
 
@@ -40,7 +44,8 @@ void AddPathBox(Program& p)
     INT y = HostileInteger(p.input);
     INT width = HostileInteger(p.input);
     INT height = HostileInteger(p.input);
-    GpStatus status = ellipse ? GdipAddPathEllipseI(path, x, y, width, height) : GdipAddPathRectangleI(path, x, y, width, height);
+    GpStatus status
+        = ellipse ? GdipAddPathEllipseI(path, x, y, width, height) : GdipAddPathRectangleI(path, x, y, width, height);
     p.Check(status, ellipse ? "GdipAddPathEllipseI" : "GdipAddPathRectangleI", path);
 }
 
@@ -78,14 +83,17 @@ void GetPathData(Program& p)
 
 void CreateMatrix(Program& p)
 {
-    CreateInto(p, p.matrices, "GdipCreateMatrix(2)", [&](GpMatrix** out) {
-        if (p.input.Below(4) == 0)
-            return GdipCreateMatrix(out);
-        REAL m[6];
-        for (REAL& element : m)
-            element = HostileReal(p.input);
-        return GdipCreateMatrix2(m[0], m[1], m[2], m[3], m[4], m[5], out);
-    }, GdipDeleteMatrix);
+    CreateInto(
+        p, p.matrices, "GdipCreateMatrix(2)",
+        [&](GpMatrix** out) {
+            if (p.input.Below(4) == 0)
+                return GdipCreateMatrix(out);
+            REAL m[6];
+            for (REAL& element : m)
+                element = HostileReal(p.input);
+            return GdipCreateMatrix2(m[0], m[1], m[2], m[3], m[4], m[5], out);
+        },
+        GdipDeleteMatrix);
 }
 
 void DeleteMatrix(Program& p) { DeleteFrom(p, p.matrices, "GdipDeleteMatrix", GdipDeleteMatrix); }
@@ -115,8 +123,17 @@ void GetMatrixElements(Program& p)
 }
 
 constexpr FlatCall kCalls[] = {
-    CreatePath, DeletePath, PathFillMode, AddPathBox, TransformPath, GetPointCount, GetPathData,
-    CreateMatrix, DeleteMatrix, SetMatrixElements, GetMatrixElements,
+    CreatePath,
+    DeletePath,
+    PathFillMode,
+    AddPathBox,
+    TransformPath,
+    GetPointCount,
+    GetPathData,
+    CreateMatrix,
+    DeleteMatrix,
+    SetMatrixElements,
+    GetMatrixElements,
 };
 
 }  // namespace

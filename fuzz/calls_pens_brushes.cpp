@@ -9,12 +9,15 @@ namespace {
 
 void CreatePen1(Program& p)
 {
-    CreateInto(p, p.pens, "GdipCreatePen1", [&](GpPen** out) {
-        ARGB color = HostileColor(p.input);
-        REAL width = HostileReal(p.input);
-        auto unit = Unit(HostileEnumValue(p.input));
-        return GdipCreatePen1(color, width, unit, out);
-    }, GdipDeletePen);
+    CreateInto(
+        p, p.pens, "GdipCreatePen1",
+        [&](GpPen** out) {
+            ARGB color = HostileColor(p.input);
+            REAL width = HostileReal(p.input);
+            auto unit = Unit(HostileEnumValue(p.input));
+            return GdipCreatePen1(color, width, unit, out);
+        },
+        GdipDeletePen);
 }
 
 void DeletePen(Program& p) { DeleteFrom(p, p.pens, "GdipDeletePen", GdipDeletePen); }
@@ -45,48 +48,64 @@ void ReadPen(Program& p)
 {
     GpPen* pen = p.pens.Pick(p.input);
     switch (p.input.Below(4)) {
-    case 0: CheckRead<ARGB>(p, pen, "GdipGetPenColor", [&](ARGB* out) { return GdipGetPenColor(pen, out); }); break;
-    case 1: CheckRead<REAL>(p, pen, "GdipGetPenWidth", [&](REAL* out) { return GdipGetPenWidth(pen, out); }); break;
-    case 2: CheckRead<Unit>(p, pen, "GdipGetPenUnit", [&](Unit* out) { return GdipGetPenUnit(pen, out); }); break;
+    case 0:
+        CheckRead<ARGB>(p, pen, "GdipGetPenColor", [&](ARGB* out) { return GdipGetPenColor(pen, out); });
+        break;
+    case 1:
+        CheckRead<REAL>(p, pen, "GdipGetPenWidth", [&](REAL* out) { return GdipGetPenWidth(pen, out); });
+        break;
+    case 2:
+        CheckRead<Unit>(p, pen, "GdipGetPenUnit", [&](Unit* out) { return GdipGetPenUnit(pen, out); });
+        break;
     default:
-        CheckRead<DashStyle>(p, pen, "GdipGetPenDashStyle", [&](DashStyle* out) { return GdipGetPenDashStyle(pen, out); });
+        CheckRead<DashStyle>(
+            p, pen, "GdipGetPenDashStyle", [&](DashStyle* out) { return GdipGetPenDashStyle(pen, out); });
     }
 }
 
 void CreateHatchBrush(Program& p)
 {
-    CreateInto(p, p.brushes, "GdipCreateHatchBrush", [&](GpHatch** out) {
-        auto style = HatchStyle(HostileEnumValue(p.input));
-        ARGB foreground = HostileColor(p.input);
-        ARGB background = HostileColor(p.input);
-        return GdipCreateHatchBrush(style, foreground, background, out);
-    }, DeleteHatch);
+    CreateInto(
+        p, p.brushes, "GdipCreateHatchBrush",
+        [&](GpHatch** out) {
+            auto style = HatchStyle(HostileEnumValue(p.input));
+            ARGB foreground = HostileColor(p.input);
+            ARGB background = HostileColor(p.input);
+            return GdipCreateHatchBrush(style, foreground, background, out);
+        },
+        DeleteHatch);
 }
 
-void DeleteBrush(Program& p)
-{
-    DeleteFrom(p, p.brushes, "GdipDeleteBrush", DeleteHatch);
-}
+void DeleteBrush(Program& p) { DeleteFrom(p, p.brushes, "GdipDeleteBrush", DeleteHatch); }
 
 void ReadHatch(Program& p)
 {
     GpHatch* hatch = p.brushes.Pick(p.input);
     switch (p.input.Below(3)) {
     case 0:
-        CheckRead<HatchStyle>(p, hatch, "GdipGetHatchStyle", [&](HatchStyle* out) { return GdipGetHatchStyle(hatch, out); });
+        CheckRead<HatchStyle>(
+            p, hatch, "GdipGetHatchStyle", [&](HatchStyle* out) { return GdipGetHatchStyle(hatch, out); });
         break;
     case 1:
         CheckRead<ARGB>(p, hatch, "GdipGetHatchForegroundColor",
-                        [&](ARGB* out) { return GdipGetHatchForegroundColor(hatch, out); });
+            [&](ARGB* out) { return GdipGetHatchForegroundColor(hatch, out); });
         break;
     default:
         CheckRead<ARGB>(p, hatch, "GdipGetHatchBackgroundColor",
-                        [&](ARGB* out) { return GdipGetHatchBackgroundColor(hatch, out); });
+            [&](ARGB* out) { return GdipGetHatchBackgroundColor(hatch, out); });
     }
 }
 
 constexpr FlatCall kCalls[] = {
-    CreatePen1, DeletePen, SetPenColor, SetPenWidth, SetPenDashStyle, ReadPen, CreateHatchBrush, DeleteBrush, ReadHatch,
+    CreatePen1,
+    DeletePen,
+    SetPenColor,
+    SetPenWidth,
+    SetPenDashStyle,
+    ReadPen,
+    CreateHatchBrush,
+    DeleteBrush,
+    ReadHatch,
 };
 
 }  // namespace

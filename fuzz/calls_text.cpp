@@ -12,12 +12,15 @@ int gForeignCollection;
 
 void CreateFontFamilyFromName(Program& p)
 {
-    CreateInto(p, p.families, "GdipCreateFontFamilyFromName", [&](GpFontFamily** out) {
-        HostileString name = HostileText(p.input);
-        bool foreignCollection = p.input.Below(16) == 0;
-        auto* collection = foreignCollection ? reinterpret_cast<GpFontCollection*>(&gForeignCollection) : nullptr;
-        return GdipCreateFontFamilyFromName(name.null ? nullptr : name.text.c_str(), collection, out);
-    }, GdipDeleteFontFamily);
+    CreateInto(
+        p, p.families, "GdipCreateFontFamilyFromName",
+        [&](GpFontFamily** out) {
+            HostileString name = HostileText(p.input);
+            bool foreignCollection = p.input.Below(16) == 0;
+            auto* collection = foreignCollection ? reinterpret_cast<GpFontCollection*>(&gForeignCollection) : nullptr;
+            return GdipCreateFontFamilyFromName(name.null ? nullptr : name.text.c_str(), collection, out);
+        },
+        GdipDeleteFontFamily);
 }
 
 void DeleteFontFamily(Program& p) { DeleteFrom(p, p.families, "GdipDeleteFontFamily", GdipDeleteFontFamily); }
@@ -37,17 +40,23 @@ void GetFamilyMetric(Program& p)
     GpFontFamily* family = p.families.Pick(p.input);
     std::size_t which = p.input.Below(4);
     INT style = HostileEnumValue(p.input);
-    auto metric = which == 0 ? GdipGetEmHeight : which == 1 ? GdipGetCellAscent : which == 2 ? GdipGetCellDescent : GdipGetLineSpacing;
+    auto metric = which == 0 ? GdipGetEmHeight
+        : which == 1         ? GdipGetCellAscent
+        : which == 2         ? GdipGetCellDescent
+                             : GdipGetLineSpacing;
     CheckRead<UINT16>(p, family, "GdipGet<metric>", [&](UINT16* out) { return metric(family, style, out); });
 }
 
 void CreateStringFormat(Program& p)
 {
-    CreateInto(p, p.formats, "GdipCreateStringFormat", [&](GpStringFormat** out) {
-        INT flags = p.input.Below(2) == 0 ? HostileInteger(p.input) : INT(1 << p.input.Below(16));
-        auto language = LANGID(HostileInteger(p.input));
-        return GdipCreateStringFormat(flags, language, out);
-    }, GdipDeleteStringFormat);
+    CreateInto(
+        p, p.formats, "GdipCreateStringFormat",
+        [&](GpStringFormat** out) {
+            INT flags = p.input.Below(2) == 0 ? HostileInteger(p.input) : INT(1 << p.input.Below(16));
+            auto language = LANGID(HostileInteger(p.input));
+            return GdipCreateStringFormat(flags, language, out);
+        },
+        GdipDeleteStringFormat);
 }
 
 void DeleteStringFormat(Program& p) { DeleteFrom(p, p.formats, "GdipDeleteStringFormat", GdipDeleteStringFormat); }
@@ -67,14 +76,15 @@ void ReadStringFormat(Program& p)
     switch (p.input.Below(3)) {
     case 0:
         CheckRead<StringAlignment>(p, format, "GdipGetStringFormatAlign",
-                                   [&](StringAlignment* out) { return GdipGetStringFormatAlign(format, out); });
+            [&](StringAlignment* out) { return GdipGetStringFormatAlign(format, out); });
         break;
     case 1:
         CheckRead<StringAlignment>(p, format, "GdipGetStringFormatLineAlign",
-                                   [&](StringAlignment* out) { return GdipGetStringFormatLineAlign(format, out); });
+            [&](StringAlignment* out) { return GdipGetStringFormatLineAlign(format, out); });
         break;
     default:
-        CheckRead<INT>(p, format, "GdipGetStringFormatFlags", [&](INT* out) { return GdipGetStringFormatFlags(format, out); });
+        CheckRead<INT>(
+            p, format, "GdipGetStringFormatFlags", [&](INT* out) { return GdipGetStringFormatFlags(format, out); });
     }
 }
 
@@ -98,12 +108,19 @@ void AddPathString(Program& p)
     const WCHAR* string = text.null ? nullptr : text.text.c_str();
     const GpRect* layout = nullRect ? nullptr : &rect;
     p.Check(GdipAddPathStringI(path, string, length, family, style, emSize, layout, format), "GdipAddPathStringI",
-            AllGiven(path, string, family, layout));
+        AllGiven(path, string, family, layout));
 }
 
 constexpr FlatCall kCalls[] = {
-    CreateFontFamilyFromName, DeleteFontFamily, GetFamilyName, GetFamilyMetric, CreateStringFormat,
-    DeleteStringFormat, SetStringFormatAlignment, ReadStringFormat, AddPathString,
+    CreateFontFamilyFromName,
+    DeleteFontFamily,
+    GetFamilyName,
+    GetFamilyMetric,
+    CreateStringFormat,
+    DeleteStringFormat,
+    SetStringFormatAlignment,
+    ReadStringFormat,
+    AddPathString,
 };
 
 }  // namespace

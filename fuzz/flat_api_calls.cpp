@@ -8,7 +8,8 @@ std::span<const FlatCall> FlatCalls()
 {
     static const std::vector<FlatCall> calls = [] {
         std::vector<FlatCall> all;
-        for (std::span<const FlatCall> family : {GraphicsCalls(), PenAndBrushCalls(), TextCalls(), PathAndMatrixCalls()})
+        for (std::span<const FlatCall> family :
+            {GraphicsCalls(), PenAndBrushCalls(), TextCalls(), PathAndMatrixCalls()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();

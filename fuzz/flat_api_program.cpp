@@ -15,7 +15,11 @@ namespace {
 // short, unaligned, negative and enormous strides. The pixel count stays small enough that a
 // fuzzer can afford a few of them per input.
 struct ContextShape {
-    enum Kind { Owned, CallersMemory, CallersNullBits } kind;
+    enum Kind {
+        Owned,
+        CallersMemory,
+        CallersNullBits
+    } kind;
     std::int32_t width, height, stride;
 };
 
@@ -74,7 +78,8 @@ DeviceContext MakeContext(FuzzInput& input)
         // The rows a consistent context reaches: all but the last one stride apart, the last
         // one a row of pixels long. An inconsistent one gets a little memory it must not use.
         if (valid && !empty)
-            context.memory.resize(std::size_t(shape.height - 1) * std::size_t(shape.stride) + std::size_t(shape.width) * 4);
+            context.memory.resize(
+                std::size_t(shape.height - 1) * std::size_t(shape.stride) + std::size_t(shape.width) * 4);
         else
             context.memory.resize(16);
         context.dc = CreateBufferDC(context.memory.data(), shape.width, shape.height, shape.stride);
@@ -91,7 +96,7 @@ DeviceContext MakeContext(FuzzInput& input)
 
 bool IsStatus(GpStatus status) { return status >= Ok && status <= ProfileNotFound; }
 
-template <class Handle, class Delete>
+template<class Handle, class Delete>
 void DeleteAll(Slots<Handle>& slots, Delete release)
 {
     for (Handle*& handle : slots.items) {

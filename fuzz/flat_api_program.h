@@ -30,7 +30,7 @@ inline constexpr int kMaxCalls = 64;
 inline constexpr std::size_t kMaxSessions = 8;
 
 // A few objects of one kind; a call picks one of them or a null handle.
-template <class Handle>
+template<class Handle>
 struct Slots {
     std::array<Handle*, 4> items {};
 
@@ -49,11 +49,11 @@ struct DeviceContext {
 };
 
 struct Program {
-    explicit Program(FuzzInput& in) : input(in) {}
+    explicit Program(FuzzInput& in) : input(in) { }
 
     FuzzInput& input;
-    std::vector<ULONG_PTR> tokens;         // sessions started and not yet shut down
-    std::vector<ULONG_PTR> endedTokens;    // for shutdowns of tokens that are no longer live
+    std::vector<ULONG_PTR> tokens;  // sessions started and not yet shut down
+    std::vector<ULONG_PTR> endedTokens;  // for shutdowns of tokens that are no longer live
     std::array<DeviceContext, 3> contexts;
     Slots<GpGraphics> graphics;
     Slots<GpPen> pens;
@@ -81,7 +81,7 @@ inline GpStatus DeleteHatch(GpHatch* hatch) { return GdipDeleteBrush(reinterpret
 
 // Stands for "every pointer the call needs was given" in Program::Check; null when one of
 // pointers is null.
-template <class... Pointers>
+template<class... Pointers>
 const void* AllGiven(const Pointers*... pointers)
 {
     return ((pointers != nullptr) && ...) ? reinterpret_cast<const void*>(1) : nullptr;
@@ -90,7 +90,7 @@ const void* AllGiven(const Pointers*... pointers)
 // Makes an object into one of the slots, releasing the one there first as a tidy caller does;
 // now and then passes a null output, which must be refused. create(out) reads its own
 // arguments and returns the call's status.
-template <class Handle, class Create, class Release>
+template<class Handle, class Create, class Release>
 void CreateInto(Program& program, Slots<Handle>& slots, const char* call, Create create, Release release)
 {
     Handle*& slot = slots.Slot(program.input);
@@ -111,7 +111,7 @@ void CreateInto(Program& program, Slots<Handle>& slots, const char* call, Create
 
 // A read-back into a value of the caller's, or, now and then, into a null pointer.
 // get(out) makes the call and returns its status.
-template <class Value, class Get>
+template<class Value, class Get>
 void CheckRead(Program& program, const void* object, const char* call, Get get)
 {
     Value value {};
@@ -120,7 +120,7 @@ void CheckRead(Program& program, const void* object, const char* call, Get get)
 }
 
 // Releases one of the objects, or passes a null handle.
-template <class Handle, class Release>
+template<class Handle, class Release>
 void DeleteFrom(Program& program, Slots<Handle>& slots, const char* call, Release release)
 {
     std::size_t index = program.input.Below(slots.items.size() + 1);

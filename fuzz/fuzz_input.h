@@ -12,7 +12,7 @@ namespace flat_api_fuzz {
 
 class FuzzInput {
 public:
-    FuzzInput(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
+    FuzzInput(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) { }
 
     bool AtEnd() const { return FPosition >= FSize; }
 
@@ -29,8 +29,11 @@ public:
     // A whole number below bound (bound > 0).
     std::size_t Below(std::size_t bound) { return Byte() % bound; }
 
-    template <class T>
-    const T& Pick(std::span<const T> choices) { return choices[Below(choices.size())]; }
+    template<class T>
+    const T& Pick(std::span<const T> choices)
+    {
+        return choices[Below(choices.size())];
+    }
 
     // Any bit pattern as a float: NaN payloads, denormals, infinities.
     float RawReal()

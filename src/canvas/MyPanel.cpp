@@ -1,7 +1,6 @@
 #include "MyPanel.h"
 
-TMyPanel::TMyPanel(TComponent* AOwner)
-    : TPanel(AOwner)
+TMyPanel::TMyPanel(TComponent* AOwner) : TPanel(AOwner)
 {
     FXAddValue = 0.0f;
     FYAddValue = 0.0f;

@@ -8,10 +8,7 @@ namespace {
 
 // A slider position as a shear factor: divided in floating point, rounded once to single
 // precision (position 1 gives the float nearest 0.01).
-float FactorFromPosition(int Position)
-{
-    return float(Position / 100.0);
-}
+float FactorFromPosition(int Position) { return float(Position / 100.0); }
 
 void SetUpSlider(TTrackBar& TrackBar)
 {
@@ -25,8 +22,7 @@ void SetUpSlider(TTrackBar& TrackBar)
 
 }  // namespace
 
-TForm1::TForm1(TComponent* AOwner)
-    : TForm(AOwner)
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 {
     Publish("TrackBar1", TrackBar1);
     Publish("TrackBar2", TrackBar2);

@@ -47,7 +47,10 @@ TEST_F(MyPanelFactors, NewPanelIsUnsheared)
     EXPECT_EQ(FPanel->YAddValue(), 0.0f);
 }
 
-enum class Axis { X, Y };
+enum class Axis {
+    X,
+    Y
+};
 
 void Write(TMyPanel& panel, Axis axis, float value)
 {
@@ -58,8 +61,8 @@ struct WriteCase {
     const char* name;
     bool withParent;
     Axis axis;
-    float first, second;         // two writes in a row
-    float expectX, expectY;      // what the properties read afterwards
+    float first, second;  // two writes in a row
+    float expectX, expectY;  // what the properties read afterwards
     int expectRequests;
 };
 

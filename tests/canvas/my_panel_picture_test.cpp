@@ -33,30 +33,20 @@ struct ShearCase {
 
 const ShearCase kShears[] = {
     {"unsheared: corners (0,0) (130,0) (130,100) (0,100)", 0.0f, 0.0f,
-        {{"corner (130,100)", 130, 100, kFigure},
-            {"right of it", 131, 100, kWhite},
-            {"below it", 130, 101, kWhite},
+        {{"corner (130,100)", 130, 100, kFigure}, {"right of it", 131, 100, kWhite}, {"below it", 130, 101, kWhite},
             {"left edge in a gap of the vertical axis", 0, 99, kFigure},
-            {"top edge in a gap of the horizontal axis", 3, 0, kFigure},
-            {"right edge", 130, 3, kFigure},
-            {"left of the rectangle", -1, 50, kWhite},
-            {"the axes' crossing", 0, 0, kBlack}}},
+            {"top edge in a gap of the horizontal axis", 3, 0, kFigure}, {"right edge", 130, 3, kFigure},
+            {"left of the rectangle", -1, 50, kWhite}, {"the axes' crossing", 0, 0, kBlack}}},
     {"x factor 1: corners (0,0) (130,0) (230,100) (100,100)", 1.0f, 0.0f,
-        {{"corner (230,100)", 230, 100, kFigure},
-            {"corner (100,100)", 100, 100, kFigure},
-            {"right of (230,100)", 231, 100, kWhite},
-            {"left of (100,100)", 99, 100, kWhite},
-            {"slanted left edge", 50, 50, kFigure},
-            {"old left edge is gone", 0, 99, kWhite},
+        {{"corner (230,100)", 230, 100, kFigure}, {"corner (100,100)", 100, 100, kFigure},
+            {"right of (230,100)", 231, 100, kWhite}, {"left of (100,100)", 99, 100, kWhite},
+            {"slanted left edge", 50, 50, kFigure}, {"old left edge is gone", 0, 99, kWhite},
             {"top edge still leaves the crossing", 3, 0, kFigure},
             {"right edge slants from (130,0)", 180, 50, kFigure}}},
     {"y factor -0.5: corners (0,0) (130,-65) (130,35) (0,100)", 0.0f, -0.5f,
-        {{"corner (130,-65)", 130, -65, kFigure},
-            {"corner (130,35)", 130, 35, kFigure},
-            {"above (130,-65)", 130, -66, kWhite},
-            {"below (130,35)", 130, 36, kWhite},
-            {"top edge rises from the crossing", 128, -64, kFigure},
-            {"left edge stays", 0, 99, kFigure},
+        {{"corner (130,-65)", 130, -65, kFigure}, {"corner (130,35)", 130, 35, kFigure},
+            {"above (130,-65)", 130, -66, kWhite}, {"below (130,35)", 130, 36, kWhite},
+            {"top edge rises from the crossing", 128, -64, kFigure}, {"left edge stays", 0, 99, kFigure},
             {"old bottom-right corner is gone", 130, 100, kWhite},
             {"bottom edge from (0,100) rises", 64, 68, kFigure}}},
 };
@@ -66,7 +56,8 @@ TEST(MyPanelPicture, CornersFollowTheShear)
     for (const auto& shear : kShears) {
         SCOPED_TRACE(shear.name);
         PanelPicture picture(600, 400, shear.xAddValue, shear.yAddValue);
-        picture.Save((std::string("panel-") + std::to_string(shear.xAddValue) + "-" + std::to_string(shear.yAddValue)).c_str());
+        picture.Save(
+            (std::string("panel-") + std::to_string(shear.xAddValue) + "-" + std::to_string(shear.yAddValue)).c_str());
         for (const auto& probe : shear.probes) {
             SCOPED_TRACE(probe.name);
             EXPECT_EQ(picture.At(probe.x, probe.y), probe.expect) << "at " << probe.x << "," << probe.y;
@@ -94,9 +85,9 @@ TEST(MyPanelPicture, OddSizeCentresOnTruncatedHalves)
     // they span the panel exactly.
     PanelPicture picture(345, 251, 0.0f, 0.0f);
     ASSERT_EQ(picture.Width(), 345);
-    EXPECT_EQ(picture.AtPixel(172, 0), kBlack);    // vertical axis, first dash pixel
+    EXPECT_EQ(picture.AtPixel(172, 0), kBlack);  // vertical axis, first dash pixel
     EXPECT_EQ(picture.AtPixel(172, 250), kBlack);  // its last pixel: 250 mod 4 = 2
-    EXPECT_EQ(picture.AtPixel(0, 125), kBlack);    // horizontal axis, first pixel
+    EXPECT_EQ(picture.AtPixel(0, 125), kBlack);  // horizontal axis, first pixel
     EXPECT_EQ(picture.AtPixel(344, 125), kBlack);  // its last pixel: 344 mod 4 = 0
     EXPECT_EQ(picture.AtPixel(171, 0), kWhite);
     EXPECT_EQ(picture.AtPixel(0, 124), kWhite);

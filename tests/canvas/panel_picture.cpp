@@ -32,10 +32,7 @@ std::uint32_t PanelPicture::AtPixel(int column, int row) const
     return reinterpret_cast<const std::uint32_t*>(FPixels.bits + row * FPixels.stride)[column];
 }
 
-std::uint32_t PanelPicture::At(int x, int y) const
-{
-    return AtPixel(FPixels.width / 2 + x, FPixels.height / 2 + y);
-}
+std::uint32_t PanelPicture::At(int x, int y) const { return AtPixel(FPixels.width / 2 + x, FPixels.height / 2 + y); }
 
 int PanelPicture::Count(int x0, int y0, int x1, int y1, std::uint32_t color) const
 {

@@ -85,7 +85,7 @@ struct Snapshot {
 };
 
 // A creation call that must fail and leave its output null.
-template <class Handle, class Create>
+template<class Handle, class Create>
 std::function<GpStatus(Objects&)> Creation(Create create)
 {
     return [create](Objects&) {
@@ -106,113 +106,193 @@ const GpRect kLayout {0, 0, 130, 100};
 
 const BadCall kBadCalls[] = {
     // Graphics
-    {"graphics on a null device context", Creation<GpGraphics>([](GpGraphics** g) { return GdipCreateFromHDC(nullptr, g); }), InvalidParameter},
-    {"graphics without an out pointer", [](Objects& o) { return GdipCreateFromHDC(o.canvas.Dc(), nullptr); }, InvalidParameter},
-    {"translate by NaN", [](Objects& o) { return GdipTranslateWorldTransform(o.graphics, kNaN, 0, MatrixOrderPrepend); }, InvalidParameter},
-    {"translate in an unknown order", [](Objects& o) { return GdipTranslateWorldTransform(o.graphics, 1, 1, MatrixOrder(2)); }, InvalidParameter},
-    {"translate beyond float's range", [](Objects& o) {
-        GdipTranslateWorldTransform(o.graphics, kHuge, 0, MatrixOrderAppend);
-        GpStatus status = GdipTranslateWorldTransform(o.graphics, kHuge, 0, MatrixOrderAppend);
-        GdipTranslateWorldTransform(o.graphics, -kHuge, 0, MatrixOrderAppend);
-        return status;
-    }, ValueOverflow},
-    {"world transform that cannot be inverted", [](Objects& o) {
-        GpMatrix* singular = nullptr;
-        GdipCreateMatrix2(1, 2, 2, 4, 0, 0, &singular);
-        GpStatus status = GdipSetWorldTransform(o.graphics, singular);
-        GdipDeleteMatrix(singular);
-        return status;
-    }, InvalidParameter},
+    {"graphics on a null device context",
+        Creation<GpGraphics>([](GpGraphics** g) { return GdipCreateFromHDC(nullptr, g); }), InvalidParameter},
+    {"graphics without an out pointer", [](Objects& o) { return GdipCreateFromHDC(o.canvas.Dc(), nullptr); },
+        InvalidParameter},
+    {"translate by NaN",
+        [](Objects& o) { return GdipTranslateWorldTransform(o.graphics, kNaN, 0, MatrixOrderPrepend); },
+        InvalidParameter},
+    {"translate in an unknown order",
+        [](Objects& o) { return GdipTranslateWorldTransform(o.graphics, 1, 1, MatrixOrder(2)); }, InvalidParameter},
+    {"translate beyond float's range",
+        [](Objects& o) {
+            GdipTranslateWorldTransform(o.graphics, kHuge, 0, MatrixOrderAppend);
+            GpStatus status = GdipTranslateWorldTransform(o.graphics, kHuge, 0, MatrixOrderAppend);
+            GdipTranslateWorldTransform(o.graphics, -kHuge, 0, MatrixOrderAppend);
+            return status;
+        },
+        ValueOverflow},
+    {"world transform that cannot be inverted",
+        [](Objects& o) {
+            GpMatrix* singular = nullptr;
+            GdipCreateMatrix2(1, 2, 2, 4, 0, 0, &singular);
+            GpStatus status = GdipSetWorldTransform(o.graphics, singular);
+            GdipDeleteMatrix(singular);
+            return status;
+        },
+        InvalidParameter},
     {"fill without a brush", [](Objects& o) { return GdipFillPath(o.graphics, nullptr, o.path); }, InvalidParameter},
     {"fill without a path", [](Objects& o) { return GdipFillPath(o.graphics, o.Brush(), nullptr); }, InvalidParameter},
     {"fill without graphics", [](Objects& o) { return GdipFillPath(nullptr, o.Brush(), o.path); }, InvalidParameter},
     {"outline without a pen", [](Objects& o) { return GdipDrawPath(o.graphics, nullptr, o.path); }, InvalidParameter},
-    {"line to infinity", [](Objects& o) { return GdipDrawLine(o.graphics, o.pen, 0, 0, kInfinity, 0); }, InvalidParameter},
+    {"line to infinity", [](Objects& o) { return GdipDrawLine(o.graphics, o.pen, 0, 0, kInfinity, 0); },
+        InvalidParameter},
     {"line from NaN", [](Objects& o) { return GdipDrawLine(o.graphics, o.pen, kNaN, 0, 1, 1); }, InvalidParameter},
-    {"wide band beyond the rasteriser's range", [](Objects& o) {
-        GpPen* wide = nullptr;
-        GdipCreatePen1(kBlack, 4.0f, UnitPixel, &wide);
-        GpStatus status = GdipDrawLine(o.graphics, wide, -1e9f, 2, 1e9f, 2);
-        GdipDeletePen(wide);
-        return status;
-    }, ValueOverflow},
+    {"wide band beyond the rasteriser's range",
+        [](Objects& o) {
+            GpPen* wide = nullptr;
+            GdipCreatePen1(kBlack, 4.0f, UnitPixel, &wide);
+            GpStatus status = GdipDrawLine(o.graphics, wide, -1e9f, 2, 1e9f, 2);
+            GdipDeletePen(wide);
+            return status;
+        },
+        ValueOverflow},
     // Pens
-    {"pen of NaN width", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, kNaN, UnitWorld, p); }), InvalidParameter},
-    {"pen of negative width", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, -1, UnitWorld, p); }), InvalidParameter},
-    {"pen in display units", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, 1, UnitDisplay, p); }), InvalidParameter},
-    {"pen in inches", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, 1, UnitInch, p); }), NotImplemented},
-    {"pen in an unknown unit", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, 1, Unit(42), p); }), InvalidParameter},
+    {"pen of NaN width", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, kNaN, UnitWorld, p); }),
+        InvalidParameter},
+    {"pen of negative width", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, -1, UnitWorld, p); }),
+        InvalidParameter},
+    {"pen in display units", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, 1, UnitDisplay, p); }),
+        InvalidParameter},
+    {"pen in inches", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, 1, UnitInch, p); }),
+        NotImplemented},
+    {"pen in an unknown unit", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, 1, Unit(42), p); }),
+        InvalidParameter},
     {"pen width set to infinity", [](Objects& o) { return GdipSetPenWidth(o.pen, kInfinity); }, InvalidParameter},
     {"pen width set negative", [](Objects& o) { return GdipSetPenWidth(o.pen, -0.5f); }, InvalidParameter},
     {"unknown dash style", [](Objects& o) { return GdipSetPenDashStyle(o.pen, DashStyle(6)); }, InvalidParameter},
-    {"custom dashes without a dash array", [](Objects& o) { return GdipSetPenDashStyle(o.pen, DashStyleCustom); }, NotImplemented},
+    {"custom dashes without a dash array", [](Objects& o) { return GdipSetPenDashStyle(o.pen, DashStyleCustom); },
+        NotImplemented},
     {"pen colour into null", [](Objects& o) { return GdipGetPenColor(o.pen, nullptr); }, InvalidParameter},
     {"colour of no pen", [](Objects&) { return GdipSetPenColor(nullptr, kBlack); }, InvalidParameter},
     // Brushes
-    {"hatch style past the last", Creation<GpHatch>([](GpHatch** b) { return GdipCreateHatchBrush(HatchStyleTotal, kBlack, kWhite, b); }), InvalidParameter},
-    {"negative hatch style", Creation<GpHatch>([](GpHatch** b) { return GdipCreateHatchBrush(HatchStyle(-1), kBlack, kWhite, b); }), InvalidParameter},
+    {"hatch style past the last",
+        Creation<GpHatch>([](GpHatch** b) { return GdipCreateHatchBrush(HatchStyleTotal, kBlack, kWhite, b); }),
+        InvalidParameter},
+    {"negative hatch style",
+        Creation<GpHatch>([](GpHatch** b) { return GdipCreateHatchBrush(HatchStyle(-1), kBlack, kWhite, b); }),
+        InvalidParameter},
     {"hatch style into null", [](Objects& o) { return GdipGetHatchStyle(o.hatch, nullptr); }, InvalidParameter},
     // Paths
-    {"unknown fill mode", Creation<GpPath>([](GpPath** p) { return GdipCreatePath(FillMode(2), p); }), InvalidParameter},
-    {"fill mode set to an unknown one", [](Objects& o) { return GdipSetPathFillMode(o.path, FillMode(-1)); }, InvalidParameter},
-    {"rectangle of negative width", [](Objects& o) { return GdipAddPathRectangleI(o.path, 0, 0, -1, 5); }, InvalidParameter},
-    {"ellipse of negative height", [](Objects& o) { return GdipAddPathEllipseI(o.path, 0, 0, 5, -1); }, InvalidParameter},
+    {"unknown fill mode", Creation<GpPath>([](GpPath** p) { return GdipCreatePath(FillMode(2), p); }),
+        InvalidParameter},
+    {"fill mode set to an unknown one", [](Objects& o) { return GdipSetPathFillMode(o.path, FillMode(-1)); },
+        InvalidParameter},
+    {"rectangle of negative width", [](Objects& o) { return GdipAddPathRectangleI(o.path, 0, 0, -1, 5); },
+        InvalidParameter},
+    {"ellipse of negative height", [](Objects& o) { return GdipAddPathEllipseI(o.path, 0, 0, 5, -1); },
+        InvalidParameter},
     {"rectangle into no path", [](Objects&) { return GdipAddPathRectangleI(nullptr, 0, 0, 1, 1); }, InvalidParameter},
     {"transform without a matrix", [](Objects& o) { return GdipTransformPath(o.path, nullptr); }, InvalidParameter},
-    {"transform beyond float's range", [](Objects& o) {
-        GpMatrix* huge = nullptr;
-        GdipCreateMatrix2(kHuge, 0, 0, kHuge, 0, 0, &huge);
-        GpStatus status = GdipTransformPath(o.path, huge);
-        GdipDeleteMatrix(huge);
-        return status;
-    }, ValueOverflow},
+    {"transform beyond float's range",
+        [](Objects& o) {
+            GpMatrix* huge = nullptr;
+            GdipCreateMatrix2(kHuge, 0, 0, kHuge, 0, 0, &huge);
+            GpStatus status = GdipTransformPath(o.path, huge);
+            GdipDeleteMatrix(huge);
+            return status;
+        },
+        ValueOverflow},
     {"point count into null", [](Objects& o) { return GdipGetPointCount(o.path, nullptr); }, InvalidParameter},
     {"points into null", [](Objects& o) { return GdipGetPathPoints(o.path, nullptr, 4); }, InvalidParameter},
-    {"types with a negative count", [](Objects& o) {
-        BYTE types[4];
-        return GdipGetPathTypes(o.path, types, -4);
-    }, InvalidParameter},
+    {"types with a negative count",
+        [](Objects& o) {
+            BYTE types[4];
+            return GdipGetPathTypes(o.path, types, -4);
+        },
+        InvalidParameter},
     // Strings
-    {"string without a family", [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, nullptr, 0, 25, &kLayout, o.format); }, InvalidParameter},
-    {"null string", [](Objects& o) { return GdipAddPathStringI(o.path, nullptr, -1, o.family, 0, 25, &kLayout, o.format); }, InvalidParameter},
-    {"length below -1", [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -2, o.family, 0, 25, &kLayout, o.format); }, InvalidParameter},
-    {"em size 0", [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, 0, &kLayout, o.format); }, InvalidParameter},
-    {"em size NaN", [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, kNaN, &kLayout, o.format); }, InvalidParameter},
-    {"layout of negative width", [](Objects& o) {
-        GpRect layout {0, 0, -130, 100};
-        return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, 25, &layout, o.format);
-    }, InvalidParameter},
-    {"no layout", [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, 25, nullptr, o.format); }, InvalidParameter},
-    {"unknown style bits", [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 16, 25, &kLayout, o.format); }, InvalidParameter},
-    {"underlined", [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, FontStyleUnderline, 25, &kLayout, o.format); }, NotImplemented},
-    {"italic of a family without one", [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, FontStyleItalic, 25, &kLayout, o.format); }, FontStyleNotFound},
+    {"string without a family",
+        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, nullptr, 0, 25, &kLayout, o.format); },
+        InvalidParameter},
+    {"null string",
+        [](Objects& o) { return GdipAddPathStringI(o.path, nullptr, -1, o.family, 0, 25, &kLayout, o.format); },
+        InvalidParameter},
+    {"length below -1",
+        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -2, o.family, 0, 25, &kLayout, o.format); },
+        InvalidParameter},
+    {"em size 0",
+        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, 0, &kLayout, o.format); },
+        InvalidParameter},
+    {"em size NaN",
+        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, kNaN, &kLayout, o.format); },
+        InvalidParameter},
+    {"layout of negative width",
+        [](Objects& o) {
+            GpRect layout {0, 0, -130, 100};
+            return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, 25, &layout, o.format);
+        },
+        InvalidParameter},
+    {"no layout",
+        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, 25, nullptr, o.format); },
+        InvalidParameter},
+    {"unknown style bits",
+        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 16, 25, &kLayout, o.format); },
+        InvalidParameter},
+    {"underlined",
+        [](Objects& o) {
+            return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, FontStyleUnderline, 25, &kLayout, o.format);
+        },
+        NotImplemented},
+    {"italic of a family without one",
+        [](Objects& o) {
+            return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, FontStyleItalic, 25, &kLayout, o.format);
+        },
+        FontStyleNotFound},
     // Font families
-    {"family without a name", Creation<GpFontFamily>([](GpFontFamily** f) { return GdipCreateFontFamilyFromName(nullptr, nullptr, f); }), InvalidParameter},
-    {"family with an empty name", Creation<GpFontFamily>([](GpFontFamily** f) { return GdipCreateFontFamilyFromName(u"", nullptr, f); }), FontFamilyNotFound},
-    {"family not installed", Creation<GpFontFamily>([](GpFontFamily** f) { return GdipCreateFontFamilyFromName(u"No Such Family", nullptr, f); }), FontFamilyNotFound},
-    {"family name without the blank", Creation<GpFontFamily>([](GpFontFamily** f) { return GdipCreateFontFamilyFromName(u"ArialBlack", nullptr, f); }), FontFamilyNotFound},
+    {"family without a name",
+        Creation<GpFontFamily>([](GpFontFamily** f) { return GdipCreateFontFamilyFromName(nullptr, nullptr, f); }),
+        InvalidParameter},
+    {"family with an empty name",
+        Creation<GpFontFamily>([](GpFontFamily** f) { return GdipCreateFontFamilyFromName(u"", nullptr, f); }),
+        FontFamilyNotFound},
+    {"family not installed", Creation<GpFontFamily>([](GpFontFamily** f) {
+         return GdipCreateFontFamilyFromName(u"No Such Family", nullptr, f);
+     }),
+        FontFamilyNotFound},
+    {"family name without the blank", Creation<GpFontFamily>([](GpFontFamily** f) {
+         return GdipCreateFontFamilyFromName(u"ArialBlack", nullptr, f);
+     }),
+        FontFamilyNotFound},
     {"family from a collection", Creation<GpFontFamily>([](GpFontFamily** f) {
-        return GdipCreateFontFamilyFromName(u"Arial Black", reinterpret_cast<GpFontCollection*>(0x1), f);
-    }), InvalidParameter},
+         return GdipCreateFontFamilyFromName(u"Arial Black", reinterpret_cast<GpFontCollection*>(0x1), f);
+     }),
+        InvalidParameter},
     {"family name into null", [](Objects& o) { return GdipGetFamilyName(o.family, nullptr, 0); }, InvalidParameter},
-    {"em height of unknown style bits", [](Objects& o) {
-        UINT16 value = 0;
-        return GdipGetEmHeight(o.family, 32, &value);
-    }, InvalidParameter},
-    {"ascent of no family", [](Objects&) {
-        UINT16 value = 0;
-        return GdipGetCellAscent(nullptr, 0, &value);
-    }, InvalidParameter},
+    {"em height of unknown style bits",
+        [](Objects& o) {
+            UINT16 value = 0;
+            return GdipGetEmHeight(o.family, 32, &value);
+        },
+        InvalidParameter},
+    {"ascent of no family",
+        [](Objects&) {
+            UINT16 value = 0;
+            return GdipGetCellAscent(nullptr, 0, &value);
+        },
+        InvalidParameter},
     {"line spacing into null", [](Objects& o) { return GdipGetLineSpacing(o.family, 0, nullptr); }, InvalidParameter},
     // String formats
-    {"unknown format flags", Creation<GpStringFormat>([](GpStringFormat** f) { return GdipCreateStringFormat(0x10000, 0, f); }), InvalidParameter},
-    {"vertical text", Creation<GpStringFormat>([](GpStringFormat** f) { return GdipCreateStringFormat(StringFormatFlagsDirectionVertical, 0, f); }), NotImplemented},
-    {"unknown alignment", [](Objects& o) { return GdipSetStringFormatAlign(o.format, StringAlignment(3)); }, InvalidParameter},
-    {"unknown line alignment", [](Objects& o) { return GdipSetStringFormatLineAlign(o.format, StringAlignment(-1)); }, InvalidParameter},
+    {"unknown format flags",
+        Creation<GpStringFormat>([](GpStringFormat** f) { return GdipCreateStringFormat(0x10000, 0, f); }),
+        InvalidParameter},
+    {"vertical text", Creation<GpStringFormat>([](GpStringFormat** f) {
+         return GdipCreateStringFormat(StringFormatFlagsDirectionVertical, 0, f);
+     }),
+        NotImplemented},
+    {"unknown alignment", [](Objects& o) { return GdipSetStringFormatAlign(o.format, StringAlignment(3)); },
+        InvalidParameter},
+    {"unknown line alignment", [](Objects& o) { return GdipSetStringFormatLineAlign(o.format, StringAlignment(-1)); },
+        InvalidParameter},
     // Matrices
-    {"matrix with infinity", Creation<GpMatrix>([](GpMatrix** m) { return GdipCreateMatrix2(1, 0, 0, kInfinity, 0, 0, m); }), InvalidParameter},
-    {"matrix elements set to NaN", [](Objects& o) { return GdipSetMatrixElements(o.matrix, 1, kNaN, 0, 1, 0, 0); }, InvalidParameter},
-    {"matrix elements into null", [](Objects& o) { return GdipGetMatrixElements(o.matrix, nullptr); }, InvalidParameter},
+    {"matrix with infinity",
+        Creation<GpMatrix>([](GpMatrix** m) { return GdipCreateMatrix2(1, 0, 0, kInfinity, 0, 0, m); }),
+        InvalidParameter},
+    {"matrix elements set to NaN", [](Objects& o) { return GdipSetMatrixElements(o.matrix, 1, kNaN, 0, 1, 0, 0); },
+        InvalidParameter},
+    {"matrix elements into null", [](Objects& o) { return GdipGetMatrixElements(o.matrix, nullptr); },
+        InvalidParameter},
     {"matrix without an out pointer", [](Objects&) { return GdipCreateMatrix(nullptr); }, InvalidParameter},
     // Deleting nothing
     {"delete no graphics", [](Objects&) { return GdipDeleteGraphics(nullptr); }, InvalidParameter},

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kWidth = 344;
 constexpr int kHeight = 251;
-constexpr int kCentreX = kWidth / 2;   // 172
+constexpr int kCentreX = kWidth / 2;  // 172
 constexpr int kCentreY = kHeight / 2;  // 125
 
 struct FigureCase {

@@ -50,10 +50,18 @@ std::vector<GpPointF> EllipsePoints(float x, float y, float w, float h)
     float rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry, kx = kControl * rx, ky = kControl * ry;
     return {
         {cx + rx, cy},
-        {cx + rx, cy + ky}, {cx + kx, cy + ry}, {cx, cy + ry},
-        {cx - kx, cy + ry}, {cx - rx, cy + ky}, {cx - rx, cy},
-        {cx - rx, cy - ky}, {cx - kx, cy - ry}, {cx, cy - ry},
-        {cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy},
+        {cx + rx, cy + ky},
+        {cx + kx, cy + ry},
+        {cx, cy + ry},
+        {cx - kx, cy + ry},
+        {cx - rx, cy + ky},
+        {cx - rx, cy},
+        {cx - rx, cy - ky},
+        {cx - kx, cy - ry},
+        {cx, cy - ry},
+        {cx + kx, cy - ry},
+        {cx + rx, cy - ky},
+        {cx + rx, cy},
     };
 }
 

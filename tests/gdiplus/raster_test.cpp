@@ -213,8 +213,7 @@ TEST_F(Raster, OnePixelPenIsAStaircaseWithBothEndPoints)
             [](GpGraphics* g, GpPen* pen, GpPath*) { GdipDrawLineI(g, pen, 6, 1, 0, 0); },
             Join({"###....", "...####"})},
         {"a single point is one pixel", 3, 3,
-            [](GpGraphics* g, GpPen* pen, GpPath*) { GdipDrawLineI(g, pen, 1, 1, 1, 1); },
-            Join({"...", ".#.", "..."})},
+            [](GpGraphics* g, GpPen* pen, GpPath*) { GdipDrawLineI(g, pen, 1, 1, 1, 1); }, Join({"...", ".#.", "..."})},
     };
     for (const PenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -428,8 +427,8 @@ TEST_F(Raster, ThirtyPercentHatchIsAnEvenlySpreadEightByEightTile)
     for (int y = 0; y < 23; ++y) {
         for (int x = 0; x < 31; ++x) {
             EXPECT_EQ(canvas.At(x, y) == kBlack, tile[y % 8][x % 8]) << "(" << x << ", " << y << ")";
-            int window = (canvas.At(x, y) == kBlack) + (canvas.At(x + 1, y) == kBlack)
-                + (canvas.At(x, y + 1) == kBlack) + (canvas.At(x + 1, y + 1) == kBlack);
+            int window = (canvas.At(x, y) == kBlack) + (canvas.At(x + 1, y) == kBlack) + (canvas.At(x, y + 1) == kBlack)
+                + (canvas.At(x + 1, y + 1) == kBlack);
             EXPECT_TRUE(window == 1 || window == 2) << "window at (" << x << ", " << y << ")";
         }
     }
@@ -480,9 +479,17 @@ TEST_F(Raster, EveryHatchStyleHasBothColoursAndThePercentagesTheirShare)
 {
     // Foreground cells per 64 for the percentage styles.
     const std::pair<HatchStyle, int> shares[] = {
-        {HatchStyle05Percent, 3}, {HatchStyle10Percent, 6}, {HatchStyle20Percent, 13}, {HatchStyle25Percent, 16},
-        {HatchStyle40Percent, 26}, {HatchStyle50Percent, 32}, {HatchStyle60Percent, 38}, {HatchStyle70Percent, 45},
-        {HatchStyle75Percent, 48}, {HatchStyle80Percent, 51}, {HatchStyle90Percent, 58},
+        {HatchStyle05Percent, 3},
+        {HatchStyle10Percent, 6},
+        {HatchStyle20Percent, 13},
+        {HatchStyle25Percent, 16},
+        {HatchStyle40Percent, 26},
+        {HatchStyle50Percent, 32},
+        {HatchStyle60Percent, 38},
+        {HatchStyle70Percent, 45},
+        {HatchStyle75Percent, 48},
+        {HatchStyle80Percent, 51},
+        {HatchStyle90Percent, 58},
     };
     for (int style = HatchStyleMin; style <= HatchStyleMax; ++style) {
         SCOPED_TRACE("hatch style " + std::to_string(style));
@@ -532,7 +539,12 @@ TEST_F(Raster, ShearedFiguresAreClippedAtTheBufferEdges)
         REAL xAdd, yAdd;
     };
     const ShearCase cases[] = {
-        {"+3, +3", 3, 3}, {"-3, +3", -3, 3}, {"+3, -3", 3, -3}, {"-3, -3", -3, -3}, {"+3, 0", 3, 0}, {"0, -3", 0, -3},
+        {"+3, +3", 3, 3},
+        {"-3, +3", -3, 3},
+        {"+3, -3", 3, -3},
+        {"-3, -3", -3, -3},
+        {"+3, 0", 3, 0},
+        {"0, -3", 0, -3},
     };
     for (const ShearCase& c : cases) {
         SCOPED_TRACE(c.name);

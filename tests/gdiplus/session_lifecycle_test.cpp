@@ -20,7 +20,7 @@ struct Call {
 };
 
 // Creates an object with create and releases it again when that worked.
-template <class Handle, class Create, class Release>
+template<class Handle, class Create, class Release>
 GpStatus CreateAndRelease(Create create, Release release)
 {
     Handle* handle = nullptr;
@@ -34,35 +34,41 @@ GpStatus CreateAndRelease(Create create, Release release)
 std::vector<Call> EveryKindOfCall()
 {
     return {
-        {"create graphics", [] {
-            HDC dc = CreateMemoryDC(4, 4);
-            GpStatus status = CreateAndRelease<GpGraphics>([dc](GpGraphics** g) { return GdipCreateFromHDC(dc, g); },
-                GdipDeleteGraphics);
-            DeleteDC(dc);
-            return status;
-        }},
-        {"create pen", [] {
-            return CreateAndRelease<GpPen>([](GpPen** p) { return GdipCreatePen1(0xFF000000, 1.0f, UnitWorld, p); },
-                GdipDeletePen);
-        }},
-        {"create hatch", [] {
-            return CreateAndRelease<GpHatch>(
-                [](GpHatch** b) { return GdipCreateHatchBrush(HatchStyle30Percent, 0xFFFFFFFF, 0xFF000000, b); },
-                [](GpHatch* b) { GdipDeleteBrush(reinterpret_cast<GpBrush*>(b)); });
-        }},
-        {"create family", [] {
-            return CreateAndRelease<GpFontFamily>(
-                [](GpFontFamily** f) { return GdipCreateFontFamilyFromName(u"Arial Black", nullptr, f); },
-                GdipDeleteFontFamily);
-        }},
-        {"create format", [] {
-            return CreateAndRelease<GpStringFormat>([](GpStringFormat** f) { return GdipCreateStringFormat(0, 0, f); },
-                GdipDeleteStringFormat);
-        }},
-        {"create path", [] {
-            return CreateAndRelease<GpPath>([](GpPath** p) { return GdipCreatePath(FillModeAlternate, p); },
-                GdipDeletePath);
-        }},
+        {"create graphics",
+            [] {
+                HDC dc = CreateMemoryDC(4, 4);
+                GpStatus status = CreateAndRelease<GpGraphics>(
+                    [dc](GpGraphics** g) { return GdipCreateFromHDC(dc, g); }, GdipDeleteGraphics);
+                DeleteDC(dc);
+                return status;
+            }},
+        {"create pen",
+            [] {
+                return CreateAndRelease<GpPen>(
+                    [](GpPen** p) { return GdipCreatePen1(0xFF000000, 1.0f, UnitWorld, p); }, GdipDeletePen);
+            }},
+        {"create hatch",
+            [] {
+                return CreateAndRelease<GpHatch>(
+                    [](GpHatch** b) { return GdipCreateHatchBrush(HatchStyle30Percent, 0xFFFFFFFF, 0xFF000000, b); },
+                    [](GpHatch* b) { GdipDeleteBrush(reinterpret_cast<GpBrush*>(b)); });
+            }},
+        {"create family",
+            [] {
+                return CreateAndRelease<GpFontFamily>(
+                    [](GpFontFamily** f) { return GdipCreateFontFamilyFromName(u"Arial Black", nullptr, f); },
+                    GdipDeleteFontFamily);
+            }},
+        {"create format",
+            [] {
+                return CreateAndRelease<GpStringFormat>(
+                    [](GpStringFormat** f) { return GdipCreateStringFormat(0, 0, f); }, GdipDeleteStringFormat);
+            }},
+        {"create path",
+            [] {
+                return CreateAndRelease<GpPath>(
+                    [](GpPath** p) { return GdipCreatePath(FillModeAlternate, p); }, GdipDeletePath);
+            }},
         {"create matrix", [] { return CreateAndRelease<GpMatrix>(GdipCreateMatrix, GdipDeleteMatrix); }},
     };
 }

@@ -64,7 +64,8 @@ protected:
     {
         Ink ink {1e9f, 1e9f, -1e9f, -1e9f};
         for (GpPointF p : points)
-            ink = {std::min(ink.left, p.X), std::min(ink.top, p.Y), std::max(ink.right, p.X), std::max(ink.bottom, p.Y)};
+            ink = {
+                std::min(ink.left, p.X), std::min(ink.top, p.Y), std::max(ink.right, p.X), std::max(ink.bottom, p.Y)};
         return ink;
     }
 
@@ -212,7 +213,8 @@ int EnclosedWhiteRegions(const TestCanvas& canvas)
                 const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
                 for (auto [dx, dy] : steps) {
                     int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && region[ny * w + nx] < 0 && canvas.At(nx, ny) == kWhite) {
+                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && region[ny * w + nx] < 0
+                        && canvas.At(nx, ny) == kWhite) {
                         region[ny * w + nx] = regions;
                         stack.push_back({nx, ny});
                     }

@@ -30,61 +30,69 @@ struct StatusRule {
 };
 
 const StatusRule kStatusRules[] = {
-    {"a failed construction is kept, and reading resets it", [] {
-        TGPFontFamily family(u"No Such Family");
-        EXPECT_EQ(family.GetLastStatus(), FontFamilyNotFound);
-        EXPECT_EQ(family.GetLastStatus(), Ok);
-    }},
-    {"a success does not hide an earlier failure", [] {
-        TGPPen pen(kBlack);
-        EXPECT_EQ(pen.SetWidth(-1.0f), InvalidParameter);
-        EXPECT_EQ(pen.SetColor(0xFF112233), Ok);
-        EXPECT_EQ(pen.GetLastStatus(), InvalidParameter);
-        EXPECT_EQ(pen.GetLastStatus(), Ok);
-    }},
-    {"the latest failure is the one kept", [] {
-        TGPPen pen(kBlack);
-        pen.SetWidth(-1.0f);
-        pen.SetDashStyle(DashStyleCustom);
-        EXPECT_EQ(pen.GetLastStatus(), NotImplemented);
-    }},
-    {"an object that only succeeded reads Ok", [] {
-        TGPMatrix matrix;
-        EXPECT_EQ(matrix.SetElements(1, 0.5f, 0.25f, 1, 0, 0), Ok);
-        REAL m[6] {};
-        EXPECT_EQ(matrix.GetElements(m), Ok);
-        EXPECT_EQ(m[1], 0.5f);
-        EXPECT_EQ(m[2], 0.25f);
-        EXPECT_EQ(matrix.GetLastStatus(), Ok);
-    }},
-    {"an object whose construction failed refuses its methods", [] {
-        TGPPen pen(kBlack, -1.0f);
-        EXPECT_EQ(pen.GetLastStatus(), InvalidParameter);
-        EXPECT_EQ(pen.SetColor(kBlack), InvalidParameter);
-        EXPECT_EQ(pen.GetWidth(), 0.0f);
-        EXPECT_EQ(pen.GetLastStatus(), InvalidParameter);
-    }},
-    {"a getter's failure is kept like any other", [] {
-        TGPGraphicsPath path(FillMode(7));
-        EXPECT_EQ(path.GetLastStatus(), InvalidParameter);
-        EXPECT_EQ(path.GetPointCount(), 0);
-        EXPECT_EQ(path.GetLastStatus(), InvalidParameter);
-    }},
-    {"each object keeps its own", [] {
-        TGPStringFormat failing(0, 0), fine(0, 0);
-        failing.SetAlignment(StringAlignment(9));
-        fine.SetAlignment(StringAlignmentCenter);
-        EXPECT_EQ(failing.GetLastStatus(), InvalidParameter);
-        EXPECT_EQ(fine.GetLastStatus(), Ok);
-        EXPECT_EQ(fine.GetAlignment(), StringAlignmentCenter);
-    }},
-    {"a graphics object on no device context draws nothing and says so", [] {
-        TGPGraphics graphics(nullptr);
-        TGPPen pen(kBlack);
-        EXPECT_EQ(graphics.GetLastStatus(), InvalidParameter);
-        EXPECT_EQ(graphics.DrawLine(&pen, 0, 0, 5, 5), InvalidParameter);
-        EXPECT_EQ(pen.GetLastStatus(), Ok);
-    }},
+    {"a failed construction is kept, and reading resets it",
+        [] {
+            TGPFontFamily family(u"No Such Family");
+            EXPECT_EQ(family.GetLastStatus(), FontFamilyNotFound);
+            EXPECT_EQ(family.GetLastStatus(), Ok);
+        }},
+    {"a success does not hide an earlier failure",
+        [] {
+            TGPPen pen(kBlack);
+            EXPECT_EQ(pen.SetWidth(-1.0f), InvalidParameter);
+            EXPECT_EQ(pen.SetColor(0xFF112233), Ok);
+            EXPECT_EQ(pen.GetLastStatus(), InvalidParameter);
+            EXPECT_EQ(pen.GetLastStatus(), Ok);
+        }},
+    {"the latest failure is the one kept",
+        [] {
+            TGPPen pen(kBlack);
+            pen.SetWidth(-1.0f);
+            pen.SetDashStyle(DashStyleCustom);
+            EXPECT_EQ(pen.GetLastStatus(), NotImplemented);
+        }},
+    {"an object that only succeeded reads Ok",
+        [] {
+            TGPMatrix matrix;
+            EXPECT_EQ(matrix.SetElements(1, 0.5f, 0.25f, 1, 0, 0), Ok);
+            REAL m[6] {};
+            EXPECT_EQ(matrix.GetElements(m), Ok);
+            EXPECT_EQ(m[1], 0.5f);
+            EXPECT_EQ(m[2], 0.25f);
+            EXPECT_EQ(matrix.GetLastStatus(), Ok);
+        }},
+    {"an object whose construction failed refuses its methods",
+        [] {
+            TGPPen pen(kBlack, -1.0f);
+            EXPECT_EQ(pen.GetLastStatus(), InvalidParameter);
+            EXPECT_EQ(pen.SetColor(kBlack), InvalidParameter);
+            EXPECT_EQ(pen.GetWidth(), 0.0f);
+            EXPECT_EQ(pen.GetLastStatus(), InvalidParameter);
+        }},
+    {"a getter's failure is kept like any other",
+        [] {
+            TGPGraphicsPath path(FillMode(7));
+            EXPECT_EQ(path.GetLastStatus(), InvalidParameter);
+            EXPECT_EQ(path.GetPointCount(), 0);
+            EXPECT_EQ(path.GetLastStatus(), InvalidParameter);
+        }},
+    {"each object keeps its own",
+        [] {
+            TGPStringFormat failing(0, 0), fine(0, 0);
+            failing.SetAlignment(StringAlignment(9));
+            fine.SetAlignment(StringAlignmentCenter);
+            EXPECT_EQ(failing.GetLastStatus(), InvalidParameter);
+            EXPECT_EQ(fine.GetLastStatus(), Ok);
+            EXPECT_EQ(fine.GetAlignment(), StringAlignmentCenter);
+        }},
+    {"a graphics object on no device context draws nothing and says so",
+        [] {
+            TGPGraphics graphics(nullptr);
+            TGPPen pen(kBlack);
+            EXPECT_EQ(graphics.GetLastStatus(), InvalidParameter);
+            EXPECT_EQ(graphics.DrawLine(&pen, 0, 0, 5, 5), InvalidParameter);
+            EXPECT_EQ(pen.GetLastStatus(), Ok);
+        }},
 };
 
 TEST(WrapperObjects, KeepTheirLastFailingStatus)
@@ -106,7 +114,16 @@ struct PaintObjects {
     TGPPen* pen;
 };
 
-enum Object { kGraphics, kBrush, kFamily, kFormat, kPath, kMatrix, kPen, kObjectCount };
+enum Object {
+    kGraphics,
+    kBrush,
+    kFamily,
+    kFormat,
+    kPath,
+    kMatrix,
+    kPen,
+    kObjectCount
+};
 const char* const kObjectNames[] = {"graphics", "brush", "family", "format", "path", "matrix", "pen"};
 
 PaintObjects MakeFigure(HDC dc)
@@ -129,14 +146,36 @@ PaintObjects MakeFigure(HDC dc)
 void Delete(PaintObjects& o, Object which)
 {
     switch (which) {
-    case kGraphics: delete o.graphics; o.graphics = nullptr; break;
-    case kBrush: delete o.brush; o.brush = nullptr; break;
-    case kFamily: delete o.family; o.family = nullptr; break;
-    case kFormat: delete o.format; o.format = nullptr; break;
-    case kPath: delete o.path; o.path = nullptr; break;
-    case kMatrix: delete o.matrix; o.matrix = nullptr; break;
-    case kPen: delete o.pen; o.pen = nullptr; break;
-    default: break;
+    case kGraphics:
+        delete o.graphics;
+        o.graphics = nullptr;
+        break;
+    case kBrush:
+        delete o.brush;
+        o.brush = nullptr;
+        break;
+    case kFamily:
+        delete o.family;
+        o.family = nullptr;
+        break;
+    case kFormat:
+        delete o.format;
+        o.format = nullptr;
+        break;
+    case kPath:
+        delete o.path;
+        o.path = nullptr;
+        break;
+    case kMatrix:
+        delete o.matrix;
+        o.matrix = nullptr;
+        break;
+    case kPen:
+        delete o.pen;
+        o.pen = nullptr;
+        break;
+    default:
+        break;
     }
 }
 

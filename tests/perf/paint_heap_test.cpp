@@ -34,8 +34,8 @@ struct Shear {
     float y;
 };
 // The extremes first, so that every working buffer reaches its largest size in the first round.
-constexpr Shear kShears[] = {{3.0f, 3.0f}, {-3.0f, -3.0f}, {-3.0f, 3.0f}, {3.0f, -3.0f}, {0.0f, 0.0f},
-    {0.75f, 0.0f}, {0.01f, -0.01f}, {-1.5f, 0.75f}};
+constexpr Shear kShears[] = {{3.0f, 3.0f}, {-3.0f, -3.0f}, {-3.0f, 3.0f}, {3.0f, -3.0f}, {0.0f, 0.0f}, {0.75f, 0.0f},
+    {0.01f, -0.01f}, {-1.5f, 0.75f}};
 constexpr int kRound = int(std::size(kShears));
 constexpr int kSamples = 10;
 

@@ -111,7 +111,13 @@ struct MappingCase {
 };
 
 constexpr MappingCase kMappings[] = {
-    {1, 0.01f}, {-1, -0.01f}, {75, 0.75f}, {300, 3.0f}, {-300, -3.0f}, {7, 0.07f}, {0, 0.0f},
+    {1, 0.01f},
+    {-1, -0.01f},
+    {75, 0.75f},
+    {300, 3.0f},
+    {-300, -3.0f},
+    {7, 0.07f},
+    {0, 0.0f},
 };
 
 TEST_F(Form1Test, SliderPositionsBecomeFactorsOverOneHundred)

@@ -56,7 +56,7 @@ TEST(LongSession, TheHeapStaysFlatOverAMillionSliderChanges)
     const long growth = long(end) - long(warm);
     std::printf("long session: %ld changes, %d paints; heap in use %zu bytes after the warm-up, %zu at the end "
                 "(%+ld)\n",
-                changes, paints.Paints(), warm, end, growth);
+        changes, paints.Paints(), warm, end, growth);
     EXPECT_LT(growth, kAllowedGrowth);
     // Each repaint merged the changes before it into one paint.
     EXPECT_EQ(paints.Paints() - paintsBefore, (kChanges - kWarmUpChanges) / kChangesPerRepaint);

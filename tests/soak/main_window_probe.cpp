@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-
 namespace shear::test {
 
 namespace {

@@ -63,28 +63,53 @@ struct ClientSize {
     int width, height;
 };
 constexpr ClientSize kEdgeSizes[] = {
-    {0, 0}, {1, 1}, {0, 326}, {354, 0}, {9, 74}, {10, 75}, {11, 76}, {12, 77}, {354, 326},
-    {8000, 8000}, {8000, 90}, {20, 8000},
+    {0, 0},
+    {1, 1},
+    {0, 326},
+    {354, 0},
+    {9, 74},
+    {10, 75},
+    {11, 76},
+    {12, 77},
+    {354, 326},
+    {8000, 8000},
+    {8000, 90},
+    {20, 8000},
 };
 // Each very large window costs a few hundred megabytes of pixels; a handful per run is enough.
 constexpr long kHugeArea = 4'000'000;
 constexpr int kMaxHugeSteps = 4;
 
 constexpr Qt::Key kSliderKeys[] = {
-    Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+    Qt::Key_Left,
+    Qt::Key_Right,
+    Qt::Key_Up,
+    Qt::Key_Down,
+    Qt::Key_PageUp,
+    Qt::Key_PageDown,
+    Qt::Key_Home,
+    Qt::Key_End,
 };
 
 const char* KeyName(Qt::Key key)
 {
     switch (key) {
-    case Qt::Key_Left: return "Left";
-    case Qt::Key_Right: return "Right";
-    case Qt::Key_Up: return "Up";
-    case Qt::Key_Down: return "Down";
-    case Qt::Key_PageUp: return "PageUp";
-    case Qt::Key_PageDown: return "PageDown";
-    case Qt::Key_Home: return "Home";
-    default: return "End";
+    case Qt::Key_Left:
+        return "Left";
+    case Qt::Key_Right:
+        return "Right";
+    case Qt::Key_Up:
+        return "Up";
+    case Qt::Key_Down:
+        return "Down";
+    case Qt::Key_PageUp:
+        return "PageUp";
+    case Qt::Key_PageDown:
+        return "PageDown";
+    case Qt::Key_Home:
+        return "Home";
+    default:
+        return "End";
     }
 }
 
@@ -175,13 +200,19 @@ private:
         const TTrackBar& slider = Slider(i);
         switch (key) {
         case Qt::Key_Right:
-        case Qt::Key_Up: return Clamped(i, position + slider.LineSize());
+        case Qt::Key_Up:
+            return Clamped(i, position + slider.LineSize());
         case Qt::Key_Left:
-        case Qt::Key_Down: return Clamped(i, position - slider.LineSize());
-        case Qt::Key_PageUp: return Clamped(i, position + slider.PageSize());
-        case Qt::Key_PageDown: return Clamped(i, position - slider.PageSize());
-        case Qt::Key_Home: return slider.Min();
-        default: return slider.Max();
+        case Qt::Key_Down:
+            return Clamped(i, position - slider.LineSize());
+        case Qt::Key_PageUp:
+            return Clamped(i, position + slider.PageSize());
+        case Qt::Key_PageDown:
+            return Clamped(i, position - slider.PageSize());
+        case Qt::Key_Home:
+            return slider.Min();
+        default:
+            return slider.Max();
         }
     }
 
@@ -206,7 +237,8 @@ private:
         QPoint from = shear::test::ThumbRect(slider).center();
         QPoint to(Between(-20, slider.width() + 20), from.y() + Between(-5, 5));
         int moves = Between(1, 6);
-        said << "drag on TrackBar" << i + 1 << " from x " << from.x() << " to x " << to.x() << " in " << moves << " moves";
+        said << "drag on TrackBar" << i + 1 << " from x " << from.x() << " to x " << to.x() << " in " << moves
+             << " moves";
         QTest::mousePress(&slider, Qt::LeftButton, {}, from);
         for (int n = 1; n <= moves; ++n)
             QTest::mouseMove(&slider, from + (to - from) * n / moves);
@@ -226,7 +258,7 @@ private:
         QPoint at = shear::test::ThumbRect(slider).center();
         for (int n = 0; n < notches; ++n) {
             QWheelEvent wheel(at, slider.mapToGlobal(at), {}, QPoint(0, 120 * direction), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
+                Qt::NoScrollPhase, false);
             QApplication::sendEvent(&slider, &wheel);
             FExpected[i] = Clamped(i, FExpected[i] + direction * notch);
         }
@@ -283,13 +315,14 @@ private:
             if (position < Slider(i).Min() || position > Slider(i).Max())
                 problems << "TrackBar" << i + 1 << " stands at " << position << ", outside its range; ";
             if (QtSlider(i).value() != position)
-                problems << "TrackBar" << i + 1 << " is at " << position << " but its slider shows " << QtSlider(i).value() << "; ";
+                problems << "TrackBar" << i + 1 << " is at " << position << " but its slider shows "
+                         << QtSlider(i).value() << "; ";
             if (FModelled && position != FExpected[i])
                 problems << "TrackBar" << i + 1 << " went to " << position << ", expected " << FExpected[i] << "; ";
             float expected = float(position / 100.0);
             if (now.factors[i] != expected)
-                problems << (i == 0 ? "XAddValue" : "YAddValue") << " is " << now.factors[i] << ", expected " << expected
-                         << " for position " << position << "; ";
+                problems << (i == 0 ? "XAddValue" : "YAddValue") << " is " << now.factors[i] << ", expected "
+                         << expected << " for position " << position << "; ";
         }
     }
 
@@ -298,9 +331,9 @@ private:
         TMyPanel& panel = FWindow.Panel();
         int width = std::max(0, now.clientWidth - 10), height = std::max(0, now.clientHeight - 75);
         if (panel.Left() != 5 || panel.Top() != 70 || panel.Width() != width || panel.Height() != height)
-            problems << "panel at " << panel.Left() << "," << panel.Top() << " " << panel.Width() << "x" << panel.Height()
-                     << " in a client area of " << now.clientWidth << "x" << now.clientHeight << ", expected 5,70 "
-                     << width << "x" << height << "; ";
+            problems << "panel at " << panel.Left() << "," << panel.Top() << " " << panel.Width() << "x"
+                     << panel.Height() << " in a client area of " << now.clientWidth << "x" << now.clientHeight
+                     << ", expected 5,70 " << width << "x" << height << "; ";
         QRect shown = WidgetOf(panel).geometry();
         if (shown != QRect(5, 70, width, height))
             problems << "the panel's window is at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
@@ -373,7 +406,7 @@ TEST(Soak, RandomInputAndResizesKeepFactorsBoundsAndPaintingRight)
     const std::uint64_t seed = SeedFromEnvironment();
     const double seconds = SecondsFromEnvironment();
     std::printf("soak: seed %llu (repeat with SHEARVIEW_SOAK_SEED=%llu), %.0f s\n", (unsigned long long)seed,
-                (unsigned long long)seed, seconds);
+        (unsigned long long)seed, seconds);
     std::fflush(stdout);
 
     Soak soak(seed);

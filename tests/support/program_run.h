@@ -10,7 +10,7 @@
 namespace shear::test {
 
 struct ProgramOutcome {
-    int status = -1;         // the exit status, or -1 when the program did not exit by itself
+    int status = -1;  // the exit status, or -1 when the program did not exit by itself
     std::string stderrText;  // everything it wrote to stderr
 };
 
@@ -19,7 +19,8 @@ struct ProgramOutcome {
 // after kTimeLimitSeconds is killed, so that a hang fails the test (status -1) instead of
 // holding it until the test runner gives up.
 constexpr int kTimeLimitSeconds = 60;
-ProgramOutcome RunProgram(const std::string& environment, const std::string& program, const std::string& arguments = "");
+ProgramOutcome RunProgram(
+    const std::string& environment, const std::string& program, const std::string& arguments = "");
 
 // ":N" for a display number that no X server listens on.
 std::string UnservedDisplay();

@@ -5,10 +5,10 @@
 namespace test_support {
 
 TestCanvas::TestCanvas(int width, int height, std::uint32_t background)
-    : width_(width)
-    , height_(height)
-    , rowPixels_(width + kPadding)
-    , pixels_(std::size_t(rowPixels_) * std::size_t(height + 2 * kPadding), kSentinel)
+    : width_(width),
+      height_(height),
+      rowPixels_(width + kPadding),
+      pixels_(std::size_t(rowPixels_) * std::size_t(height + 2 * kPadding), kSentinel)
 {
     dc_ = CreateBufferDC(pixels_.data() + Index(0, 0), width, height, rowPixels_ * 4);
     Fill(background);

@@ -82,7 +82,8 @@ TEST_F(AnchorsTest, ResizingTheParentMovesAndSizesAnchoredChildren)
         EXPECT_EQ(PlacementOf(*child), c.expected);
         // The window shows what the control says.
         Settle();
-        EXPECT_EQ(WidgetOf(*child).geometry(), QRect(c.expected.left, c.expected.top, c.expected.width, c.expected.height));
+        EXPECT_EQ(
+            WidgetOf(*child).geometry(), QRect(c.expected.left, c.expected.top, c.expected.width, c.expected.height));
         FParent->SetBounds(0, 0, 300, 200);
         delete child;
     }

@@ -110,20 +110,20 @@ struct RefusedForm {
 
 const RefusedForm kRefusedForms[] = {
     {"a layout with an unknown property",
-     [] {
-         TBrokenForm* form = nullptr;
-         bool created = Application->CreateForm(&form);
-         return created || form != nullptr;
-     },
-     "vcl_application_test: layout TBROKENFORM, line 3: unexpected text \"Colour\": expected a property of "
-     "TBrokenForm\n"},
+        [] {
+            TBrokenForm* form = nullptr;
+            bool created = Application->CreateForm(&form);
+            return created || form != nullptr;
+        },
+        "vcl_application_test: layout TBROKENFORM, line 3: unexpected text \"Colour\": expected a property of "
+        "TBrokenForm\n"},
     {"a form class without a layout",
-     [] {
-         TNoLayoutForm* form = nullptr;
-         bool created = Application->CreateForm(&form);
-         return created || form != nullptr;
-     },
-     "vcl_application_test: layout TNOLAYOUTFORM: the program holds no layout of that name\n"},
+        [] {
+            TNoLayoutForm* form = nullptr;
+            bool created = Application->CreateForm(&form);
+            return created || form != nullptr;
+        },
+        "vcl_application_test: layout TNOLAYOUTFORM: the program holds no layout of that name\n"},
 };
 
 TEST_F(ApplicationTest, ARefusedLayoutIsSaidInOneLineAndRunReturnsFailure)
@@ -155,7 +155,8 @@ TEST_F(ApplicationTest, TakesAnIconInAnyImageFormatTheToolkitReads)
     picture.fill(Qt::darkBlue);
     ASSERT_TRUE(picture.save(&buffer, "PNG"));
     auto bytes = [](const QByteArray& data) {
-        return std::span<const std::byte>(reinterpret_cast<const std::byte*>(data.constData()), std::size_t(data.size()));
+        return std::span<const std::byte>(
+            reinterpret_cast<const std::byte*>(data.constData()), std::size_t(data.size()));
     };
     vcl::Toolkit* toolkit = vcl::ActiveToolkit();
     ASSERT_NE(toolkit, nullptr);

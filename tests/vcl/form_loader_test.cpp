@@ -156,82 +156,88 @@ struct BadLayout {
 
 const BadLayout kBadLayouts[] = {
     {"malformed text", "object LoaderForm: TLoaderForm\n  Left 383\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"Left 383\": expected \"=\" after a property name"},
+        "layout TLOADERFORM, line 2: unexpected text \"Left 383\": expected \"=\" after a property name"},
     {"another form's class", "object Form2: TForm2\nend\n",
-     "layout TLOADERFORM, line 1: unexpected text \"TForm2\": expected TLoaderForm, the class of the form being loaded"},
+        "layout TLOADERFORM, line 1: unexpected text \"TForm2\": expected TLoaderForm, the class of the form being "
+        "loaded"},
     {"unknown class", "object LoaderForm: TLoaderForm\n  object Label1: TButton\n  end\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"TButton\": expected the name of a registered component class"},
+        "layout TLOADERFORM, line 2: unexpected text \"TButton\": expected the name of a registered component class"},
     {"unknown property of the form", "object LoaderForm: TLoaderForm\n  Colour = clRed\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"Colour\": expected a property of TLoaderForm"},
-    {"unknown property of a child", "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n    Min = 3\n  end\nend\n",
-     "layout TLOADERFORM, line 3: unexpected text \"Min\": expected a property of TLabel"},
+        "layout TLOADERFORM, line 2: unexpected text \"Colour\": expected a property of TLoaderForm"},
+    {"unknown property of a child",
+        "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n    Min = 3\n  end\nend\n",
+        "layout TLOADERFORM, line 3: unexpected text \"Min\": expected a property of TLabel"},
     {"unknown dotted property", "object LoaderForm: TLoaderForm\n  Font.Weight = 3\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"Font.Weight\": expected a property of TLoaderForm"},
+        "layout TLOADERFORM, line 2: unexpected text \"Font.Weight\": expected a property of TLoaderForm"},
     {"unknown handler", "object LoaderForm: TLoaderForm\n  OnCreate = FormCreated\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"FormCreated\": expected the name of a handler that TLoaderForm "
-     "publishes for OnCreate"},
+        "layout TLOADERFORM, line 2: unexpected text \"FormCreated\": expected the name of a handler that TLoaderForm "
+        "publishes for OnCreate"},
     {"handler given as a string", "object LoaderForm: TLoaderForm\n  OnCreate = 'FormCreate'\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"'FormCreate'\": expected the name of a handler that TLoaderForm "
-     "publishes for OnCreate"},
+        "layout TLOADERFORM, line 2: unexpected text \"'FormCreate'\": expected the name of a handler that TLoaderForm "
+        "publishes for OnCreate"},
     {"string for an integer", "object LoaderForm: TLoaderForm\n  Left = '383'\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"'383'\": expected an integer from -2147483648 to 2147483647 "
-     "for Left"},
+        "layout TLOADERFORM, line 2: unexpected text \"'383'\": expected an integer from -2147483648 to 2147483647 "
+        "for Left"},
     {"continued string for an integer: only its first line is quoted",
-     "object LoaderForm: TLoaderForm\n  Left = 'a' +\n    'b'\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"'a' +\": expected an integer from -2147483648 to 2147483647 "
-     "for Left"},
+        "object LoaderForm: TLoaderForm\n  Left = 'a' +\n    'b'\nend\n",
+        "layout TLOADERFORM, line 2: unexpected text \"'a' +\": expected an integer from -2147483648 to 2147483647 "
+        "for Left"},
     {"long string for an integer: quoted up to 80 bytes",
-     "object LoaderForm: TLoaderForm\n  Left = '" + std::string(100, 'x') + "'\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"'" + std::string(79, 'x') + "...\": expected an integer from "
-     "-2147483648 to 2147483647 for Left"},
+        "object LoaderForm: TLoaderForm\n  Left = '" + std::string(100, 'x') + "'\nend\n",
+        "layout TLOADERFORM, line 2: unexpected text \"'" + std::string(79, 'x')
+            + "...\": expected an integer from "
+              "-2147483648 to 2147483647 for Left"},
     {"float for an integer", "object LoaderForm: TLoaderForm\n  ClientWidth = 354.5\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"354.5\": expected an integer from -2147483648 to 2147483647 "
-     "for ClientWidth"},
+        "layout TLOADERFORM, line 2: unexpected text \"354.5\": expected an integer from -2147483648 to 2147483647 "
+        "for ClientWidth"},
     {"integer beyond 32 bits", "object LoaderForm: TLoaderForm\n  Top = 4294967296\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"4294967296\": expected an integer from -2147483648 to "
-     "2147483647 for Top"},
+        "layout TLOADERFORM, line 2: unexpected text \"4294967296\": expected an integer from -2147483648 to "
+        "2147483647 for Top"},
     {"integer for a string", "object LoaderForm: TLoaderForm\n  Caption = 12\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"12\": expected a quoted string for Caption"},
+        "layout TLOADERFORM, line 2: unexpected text \"12\": expected a quoted string for Caption"},
     {"unknown boolean", "object LoaderForm: TLoaderForm\n  Scaled = Yes\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"Yes\": expected False or True for Scaled"},
+        "layout TLOADERFORM, line 2: unexpected text \"Yes\": expected False or True for Scaled"},
     {"unknown colour", "object LoaderForm: TLoaderForm\n  Color = clBtnFase\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"clBtnFase\": expected a colour: a number or a colour name such "
-     "as clBtnFace for Color"},
+        "layout TLOADERFORM, line 2: unexpected text \"clBtnFase\": expected a colour: a number or a colour name such "
+        "as clBtnFace for Color"},
     {"unknown charset", "object LoaderForm: TLoaderForm\n  Font.Charset = SHIFT_JIS\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"SHIFT_JIS\": expected a character set: 0 to 255 or a name such "
-     "as DEFAULT_CHARSET for Font.Charset"},
+        "layout TLOADERFORM, line 2: unexpected text \"SHIFT_JIS\": expected a character set: 0 to 255 or a name such "
+        "as DEFAULT_CHARSET for Font.Charset"},
     {"unknown position", "object LoaderForm: TLoaderForm\n  Position = poCentre\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"poCentre\": expected one of poDesigned, poDefault, "
-     "poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter "
-     "for Position"},
+        "layout TLOADERFORM, line 2: unexpected text \"poCentre\": expected one of poDesigned, poDefault, "
+        "poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter "
+        "for Position"},
     {"unknown set member", "object LoaderForm: TLoaderForm\n  BorderIcons = [biSystemMenu, biClose]\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"[biSystemMenu, biClose]\": expected a set of biSystemMenu, "
-     "biMinimize, biMaximize, biHelp (\"biClose\" is none of them) for BorderIcons"},
+        "layout TLOADERFORM, line 2: unexpected text \"[biSystemMenu, biClose]\": expected a set of biSystemMenu, "
+        "biMinimize, biMaximize, biHelp (\"biClose\" is none of them) for BorderIcons"},
     {"identifier for a set", "object LoaderForm: TLoaderForm\n  BorderIcons = biSystemMenu\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"biSystemMenu\": expected a set of biSystemMenu, biMinimize, "
-     "biMaximize, biHelp for BorderIcons"},
+        "layout TLOADERFORM, line 2: unexpected text \"biSystemMenu\": expected a set of biSystemMenu, biMinimize, "
+        "biMaximize, biHelp for BorderIcons"},
     {"object the form publishes no field for", "object LoaderForm: TLoaderForm\n  object Label3: TLabel\n  end\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"Label3\": expected an object that TLoaderForm publishes a field "
-     "for"},
-    {"object of another class than its field", "object LoaderForm: TLoaderForm\n  object Label1: TTrackBar\n  end\nend\n",
-     "layout TLOADERFORM, line 2: unexpected text \"TTrackBar\": expected TLabel, the class of TLoaderForm's field "
-     "Label1"},
+        "layout TLOADERFORM, line 2: unexpected text \"Label3\": expected an object that TLoaderForm publishes a field "
+        "for"},
+    {"object of another class than its field",
+        "object LoaderForm: TLoaderForm\n  object Label1: TTrackBar\n  end\nend\n",
+        "layout TLOADERFORM, line 2: unexpected text \"TTrackBar\": expected TLabel, the class of TLoaderForm's field "
+        "Label1"},
     {"the same name twice",
-     "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n  end\n  object Label1: TLabel\n  end\nend\n",
-     "layout TLOADERFORM, line 4: unexpected text \"Label1\": expected a name that no other component of the form "
-     "has"},
+        "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n  end\n  object Label1: TLabel\n  end\nend\n",
+        "layout TLOADERFORM, line 4: unexpected text \"Label1\": expected a name that no other component of the form "
+        "has"},
     {"an object inside a label",
-     "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n    object Inner: TLabel\n    end\n  end\nend\n",
-     "layout TLOADERFORM, line 3: unexpected text \"Inner\": expected no objects inside Label1: a TLabel holds no "
-     "controls"},
+        "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n    object Inner: TLabel\n    end\n  end\nend\n",
+        "layout TLOADERFORM, line 3: unexpected text \"Inner\": expected no objects inside Label1: a TLabel holds no "
+        "controls"},
     {"a reference to no component",
-     "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n    FocusControl = TrackBar9\n  end\nend\n",
-     "layout TLOADERFORM, line 3: unexpected text \"TrackBar9\": expected the name of a component of TLoaderForm for "
-     "FocusControl"},
+        "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n    FocusControl = TrackBar9\n  end\nend\n",
+        "layout TLOADERFORM, line 3: unexpected text \"TrackBar9\": expected the name of a component of TLoaderForm "
+        "for "
+        "FocusControl"},
     {"a reference to a label",
-     "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n    FocusControl = Inner\n  end\n"
-     "  object Inner: TLabel\n  end\nend\n",
-     "layout TLOADERFORM, line 3: unexpected text \"Inner\": expected the name of a windowed control for FocusControl"},
+        "object LoaderForm: TLoaderForm\n  object Label1: TLabel\n    FocusControl = Inner\n  end\n"
+        "  object Inner: TLabel\n  end\nend\n",
+        "layout TLOADERFORM, line 3: unexpected text \"Inner\": expected the name of a windowed control for "
+        "FocusControl"},
 };
 
 TEST(FormLoader, ABadLayoutIsRefusedNamingTheResourceTheLineAndTheText)

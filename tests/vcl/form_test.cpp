@@ -6,10 +6,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
-#include <QPalette>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <QTest>
 
@@ -159,8 +159,7 @@ TEST(Form, TheWindowSystemsGeometryReachesAnchoredChildrenOnce)
         child->SetBounds(10, 20, 100, 50);
         child->SetAnchors(TAnchors() << akLeft << akTop << akRight << akBottom);
         form.ClientSizeChanges = 0;
-        form.PeerGeometryChanged(c.frameLeft, c.frameTop, c.frameWidth, c.frameHeight, c.clientWidth,
-                                 c.clientHeight);
+        form.PeerGeometryChanged(c.frameLeft, c.frameTop, c.frameWidth, c.frameHeight, c.clientWidth, c.clientHeight);
         EXPECT_EQ(form.ClientWidth(), c.clientWidth);
         EXPECT_EQ(form.ClientHeight(), c.clientHeight);
         EXPECT_EQ(child->Width(), c.childWidth);
@@ -229,9 +228,9 @@ TEST(Label, DrawsInTheFormsFontWithAJapaneseFaceForShiftJis)
     QFontInfo face(shown.font());
     EXPECT_EQ(face.family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(face.pixelSize(), 12);
-    EXPECT_EQ(shown.palette().color(QPalette::WindowText), QColor(ColorToRGB(clWindowText) & 0xFF,
-                                                                  (ColorToRGB(clWindowText) >> 8) & 0xFF,
-                                                                  (ColorToRGB(clWindowText) >> 16) & 0xFF));
+    EXPECT_EQ(shown.palette().color(QPalette::WindowText),
+        QColor(ColorToRGB(clWindowText) & 0xFF, (ColorToRGB(clWindowText) >> 8) & 0xFF,
+            (ColorToRGB(clWindowText) >> 16) & 0xFF));
     // AutoSize: the label takes its text's size in that face.
     QFontMetrics metrics(shown.font());
     EXPECT_EQ(label->Width(), metrics.horizontalAdvance(shown.text()));

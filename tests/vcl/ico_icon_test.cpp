@@ -36,7 +36,7 @@ void PutU32(QByteArray& data, qsizetype at, quint32 value) { qToLittleEndian(val
 
 // An icon group of one 32-bit bitmap image of the given side: directory, header, colour rows
 // (bottom row first) from `pixel`, then the AND mask from `masked`.
-template <class Pixel, class Masked>
+template<class Pixel, class Masked>
 QByteArray OneBitmapIcon(int side, Pixel pixel, Masked masked)
 {
     const int maskStride = ((side + 31) / 32) * 4;
@@ -107,7 +107,8 @@ TEST(IcoIcon, BitmapWithoutAlphaShowsWhatItsMaskLeaves)
 {
     // No pixel has alpha: the AND mask alone says which show.
     QIcon icon = IconFromIcoFile(Bytes(OneBitmapIcon(
-        2, [](int x, int y) { return quint32(0x00102030 + x + 2 * y); }, [](int x, int y) { return x == 1 && y == 0; })));
+        2, [](int x, int y) { return quint32(0x00102030 + x + 2 * y); },
+        [](int x, int y) { return x == 1 && y == 0; })));
     QImage image = Argb(icon.pixmap(QSize(2, 2)));
     EXPECT_EQ(image.pixel(0, 0), 0xff102030u);
     EXPECT_EQ(image.pixel(1, 0), 0x00000000u);
@@ -124,7 +125,8 @@ TEST(IcoIcon, BitmapWithoutAlphaShowsWhatItsMaskLeaves)
 
 TEST(IcoIcon, RefusesWhatItCannotRead)
 {
-    const QByteArray good = OneBitmapIcon(4, [](int, int) { return 0xff000000u; }, [](int, int) { return false; });
+    const QByteArray good = OneBitmapIcon(
+        4, [](int, int) { return 0xff000000u; }, [](int, int) { return false; });
     ASSERT_FALSE(IconFromIcoFile(Bytes(good)).isNull());
     struct Case {
         const char* name;
@@ -142,7 +144,11 @@ TEST(IcoIcon, RefusesWhatItCannotRead)
         {"odd height", [](QByteArray& d) { PutU32(d, 22 + 8, 7); }},
         {"top-down rows", [](QByteArray& d) { PutU32(d, 22 + 8, quint32(-8)); }},
         {"wider than 256", [](QByteArray& d) { PutU32(d, 22 + 4, 257); }},
-        {"mask cut off", [](QByteArray& d) { d.chop(1); PutU32(d, 6 + 8, quint32(d.size() - 22)); }},
+        {"mask cut off",
+            [](QByteArray& d) {
+                d.chop(1);
+                PutU32(d, 6 + 8, quint32(d.size() - 22));
+            }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

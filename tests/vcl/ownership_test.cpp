@@ -20,7 +20,9 @@ template<class Base>
 class Counted : public Base {
 public:
     Counted(TComponent* owner, DestructionCounts& counts, std::string tag)
-        : Base(owner), FCounts(counts), FTag(std::move(tag))
+        : Base(owner),
+          FCounts(counts),
+          FTag(std::move(tag))
     {
     }
     ~Counted() override { ++FCounts[FTag]; }
@@ -53,8 +55,9 @@ TEST(Ownership, OwnedComponentsGoWithTheOwnerExactlyOnceWhateverTheirParents)
     ownedByPanel->SetParent(formA);
 
     delete formA;
-    EXPECT_EQ(counts, (DestructionCounts {{"formA", 1}, {"sameParent", 1}, {"shownInB", 1}, {"ownedByBShownInA", 1},
-                                          {"noParent", 1}, {"ownedByPanel", 1}}));
+    EXPECT_EQ(counts,
+        (DestructionCounts {{"formA", 1}, {"sameParent", 1}, {"shownInB", 1}, {"ownedByBShownInA", 1}, {"noParent", 1},
+            {"ownedByPanel", 1}}));
     // What B owned but A showed has left B's list; what A owned but B showed has left B's panel.
     EXPECT_EQ(formB->ComponentCount(), 1);
     EXPECT_EQ(hostInB->ControlCount(), 0);

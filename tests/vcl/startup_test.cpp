@@ -24,16 +24,16 @@ TEST(Startup, WithoutADisplayOrWithARefusedLayoutItSaysWhyInOneLineAndFails)
     std::string offscreen = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + runtime.Path().string();
     const StartCase cases[] = {
         {"no X display set", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=xcb", "", 1,
-         "vcl_startup_probe: cannot open display: no X display available (DISPLAY is not set)\n"},
-        {"no platform chosen and no display", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM", "", 1,
-         "vcl_startup_probe: cannot open display: no X display available (DISPLAY is not set)\n"},
+            "vcl_startup_probe: cannot open display: no X display available (DISPLAY is not set)\n"},
+        {"no platform chosen and no display", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM",
+            "", 1, "vcl_startup_probe: cannot open display: no X display available (DISPLAY is not set)\n"},
         {"an X display nobody serves", "-u WAYLAND_DISPLAY DISPLAY=" + display + " QT_QPA_PLATFORM=xcb", "", 1,
-         "vcl_startup_probe: cannot open display " + display + ": no X display available\n"},
+            "vcl_startup_probe: cannot open display " + display + ": no X display available\n"},
         {"no Wayland socket", "-u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nonexistent QT_QPA_PLATFORM=wayland", "", 1,
-         "vcl_startup_probe: cannot open display: no Wayland display available (no socket for WAYLAND_DISPLAY)\n"},
+            "vcl_startup_probe: cannot open display: no Wayland display available (no socket for WAYLAND_DISPLAY)\n"},
         {"a refused layout", offscreen, "broken", 1,
-         "vcl_startup_probe: layout TBROKENFORM, line 3: unexpected text \"Colour\": expected a property of "
-         "TBrokenForm\n"},
+            "vcl_startup_probe: layout TBROKENFORM, line 3: unexpected text \"Colour\": expected a property of "
+            "TBrokenForm\n"},
         {"a good start", offscreen, "", 0, ""},
     };
     for (const StartCase& c : cases) {

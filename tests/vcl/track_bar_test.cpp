@@ -29,7 +29,11 @@ public:
 QSlider& SliderOf(const TTrackBar& track) { return static_cast<QSlider&>(WidgetOf(track)); }
 
 struct Step {
-    enum { Min, Max, Position } what;
+    enum {
+        Min,
+        Max,
+        Position
+    } what;
     int value;
 };
 
@@ -49,8 +53,10 @@ const RangeCase kRangeCases[] = {
     {"Max lowered past the position moves it", {{Step::Position, 8}, {Step::Max, 6}}, 0, 6, 6, {8, 6}},
     {"Min above Max takes Max along", {{Step::Min, 20}}, 20, 20, 20, {20}},
     {"Max below Min takes Min along", {{Step::Max, -5}}, -5, -5, -5, {-5}},
-    {"-300..300 at 0, Min first: nothing changes", {{Step::Min, -300}, {Step::Max, 300}, {Step::Position, 0}}, -300, 300, 0, {}},
-    {"a wider range keeps the position", {{Step::Position, 10}, {Step::Min, -300}, {Step::Max, 300}}, -300, 300, 10, {10}},
+    {"-300..300 at 0, Min first: nothing changes", {{Step::Min, -300}, {Step::Max, 300}, {Step::Position, 0}}, -300,
+        300, 0, {}},
+    {"a wider range keeps the position", {{Step::Position, 10}, {Step::Min, -300}, {Step::Max, 300}}, -300, 300, 10,
+        {10}},
 };
 
 TEST(TrackBarRange, ThePositionStaysInTheRangeAndEveryRealChangeIsReportedOnce)
@@ -173,7 +179,10 @@ protected:
         option.pageStep = Slider().pageStep();
         option.tickPosition = Slider().tickPosition();
         option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-        return Slider().style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &Slider()).center();
+        return Slider()
+            .style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &Slider())
+            .center();
     }
 
     std::unique_ptr<TForm> FForm;
@@ -275,8 +284,8 @@ TEST_F(TrackBarInput, TheWheelMovesByLinesAsTheToolkitScrolls)
 {
     auto turn = [this](int delta) {
         QPoint at = HandleCentre();
-        QWheelEvent wheel(at, Slider().mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(
+            at, Slider().mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&Slider(), &wheel);
     };
     int notch = std::min(3 * QApplication::wheelScrollLines(), 7);

@@ -34,12 +34,12 @@ QByteArray EncodeDib(const QImage& image)
 {
     const int size = image.width();
     QByteArray dib;
-    AppendU32(dib, 40);             // header size
+    AppendU32(dib, 40);  // header size
     AppendU32(dib, quint32(size));  // width
     AppendU32(dib, quint32(size * 2));  // height of colour and mask together
-    AppendU16(dib, 1);              // planes
-    AppendU16(dib, 32);             // bits per pixel
-    AppendU32(dib, 0);              // BI_RGB
+    AppendU16(dib, 1);  // planes
+    AppendU16(dib, 32);  // bits per pixel
+    AppendU32(dib, 0);  // BI_RGB
     const int maskStride = ((size + 31) / 32) * 4;
     AppendU32(dib, quint32(size * size * 4 + maskStride * size));
     AppendU32(dib, 0);
@@ -76,8 +76,8 @@ QByteArray EncodeIcoFile(const std::vector<QImage>& images)
         out.append(char(size >= 256 ? 0 : size));
         out.append(char(0));  // no palette
         out.append(char(0));  // reserved
-        AppendU16(out, 1);    // colour planes
-        AppendU16(out, 32);   // bits per pixel
+        AppendU16(out, 1);  // colour planes
+        AppendU16(out, 32);  // bits per pixel
         AppendU32(out, quint32(payloads[i].size()));
         AppendU32(out, offset);
         offset += quint32(payloads[i].size());

@@ -42,7 +42,7 @@ using BOOL = std::int32_t;
 using BYTE = std::uint8_t;
 using REAL = float;
 using ARGB = std::uint32_t;  // 0xAARRGGBB, not premultiplied
-using WCHAR = char16_t;      // one UTF-16 code unit
+using WCHAR = char16_t;  // one UTF-16 code unit
 using LANGID = std::uint16_t;
 using ULONG_PTR = std::uintptr_t;
 
@@ -82,7 +82,7 @@ using GpStatus = Status;
 
 enum FillMode : INT {
     FillModeAlternate = 0,  // even-odd over all figures of the path together
-    FillModeWinding = 1,    // non-zero winding
+    FillModeWinding = 1,  // non-zero winding
 };
 using GpFillMode = FillMode;
 
@@ -99,7 +99,7 @@ using GpUnit = Unit;
 
 enum MatrixOrder : INT {
     MatrixOrderPrepend = 0,  // the new transform is applied first
-    MatrixOrderAppend = 1,   // the new transform is applied last
+    MatrixOrderAppend = 1,  // the new transform is applied last
 };
 using GpMatrixOrder = MatrixOrder;
 
@@ -270,7 +270,7 @@ struct GdiplusStartupInput {
     UINT32 GdiplusVersion = 1;  // only version 1 is provided
     DebugEventProc DebugEventCallback = nullptr;  // kept, never called: nothing here has debug events
     BOOL SuppressBackgroundThread = 0;  // when set, the output's hooks must be called instead
-    BOOL SuppressExternalCodecs = 0;    // there are no codecs; accepted and ignored
+    BOOL SuppressExternalCodecs = 0;  // there are no codecs; accepted and ignored
 };
 
 struct GdiplusStartupOutput {
@@ -356,8 +356,8 @@ GpStatus WINGDIPAPI GdipGetHatchBackgroundColor(GpHatch* brush, ARGB* backColor)
 
 // FontFamilyNotFound, and no object, when no installed family has that name (an empty name
 // included); InvalidParameter for a null name or any collection (none can be created here).
-GpStatus WINGDIPAPI GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* fontCollection,
-    GpFontFamily** fontFamily);
+GpStatus WINGDIPAPI GdipCreateFontFamilyFromName(
+    const WCHAR* name, GpFontCollection* fontCollection, GpFontFamily** fontFamily);
 GpStatus WINGDIPAPI GdipDeleteFontFamily(GpFontFamily* fontFamily);
 // Writes the name as installed, cut to LF_FACESIZE - 1 units and terminated by a zero.
 GpStatus WINGDIPAPI GdipGetFamilyName(const GpFontFamily* family, WCHAR name[LF_FACESIZE], LANGID language);

@@ -74,9 +74,8 @@ TGPHatchBrush::TGPHatchBrush(HatchStyle hatchStyle, ARGB foreColor, ARGB backCol
 
 HatchStyle TGPHatchBrush::GetHatchStyle()
 {
-    return ReadValue(HatchStyleHorizontal, [this](HatchStyle* style) {
-        return GdipGetHatchStyle(FNativeHatch, style);
-    });
+    return ReadValue(
+        HatchStyleHorizontal, [this](HatchStyle* style) { return GdipGetHatchStyle(FNativeHatch, style); });
 }
 
 GpStatus TGPHatchBrush::GetForegroundColor(ARGB* color)
@@ -118,17 +117,20 @@ UINT16 TGPFontFamily::GetEmHeight(INT style)
 
 UINT16 TGPFontFamily::GetCellAscent(INT style)
 {
-    return ReadValue(UINT16(0), [this, style](UINT16* value) { return GdipGetCellAscent(FNativeFamily, style, value); });
+    return ReadValue(
+        UINT16(0), [this, style](UINT16* value) { return GdipGetCellAscent(FNativeFamily, style, value); });
 }
 
 UINT16 TGPFontFamily::GetCellDescent(INT style)
 {
-    return ReadValue(UINT16(0), [this, style](UINT16* value) { return GdipGetCellDescent(FNativeFamily, style, value); });
+    return ReadValue(
+        UINT16(0), [this, style](UINT16* value) { return GdipGetCellDescent(FNativeFamily, style, value); });
 }
 
 UINT16 TGPFontFamily::GetLineSpacing(INT style)
 {
-    return ReadValue(UINT16(0), [this, style](UINT16* value) { return GdipGetLineSpacing(FNativeFamily, style, value); });
+    return ReadValue(
+        UINT16(0), [this, style](UINT16* value) { return GdipGetLineSpacing(FNativeFamily, style, value); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,9 +155,8 @@ GpStatus TGPStringFormat::SetAlignment(StringAlignment align)
 
 StringAlignment TGPStringFormat::GetAlignment()
 {
-    return ReadValue(StringAlignmentNear, [this](StringAlignment* align) {
-        return GdipGetStringFormatAlign(FNativeFormat, align);
-    });
+    return ReadValue(
+        StringAlignmentNear, [this](StringAlignment* align) { return GdipGetStringFormatAlign(FNativeFormat, align); });
 }
 
 GpStatus TGPStringFormat::SetLineAlignment(StringAlignment align)
@@ -165,9 +166,8 @@ GpStatus TGPStringFormat::SetLineAlignment(StringAlignment align)
 
 StringAlignment TGPStringFormat::GetLineAlignment()
 {
-    return ReadValue(StringAlignmentNear, [this](StringAlignment* align) {
-        return GdipGetStringFormatLineAlign(FNativeFormat, align);
-    });
+    return ReadValue(StringAlignmentNear,
+        [this](StringAlignment* align) { return GdipGetStringFormatLineAlign(FNativeFormat, align); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -187,14 +187,20 @@ FillMode TGPGraphicsPath::GetFillMode()
     return ReadValue(FillModeAlternate, [this](FillMode* mode) { return GdipGetPathFillMode(FNativePath, mode); });
 }
 
-GpStatus TGPGraphicsPath::SetFillMode(FillMode fillMode) { return SetStatus(GdipSetPathFillMode(FNativePath, fillMode)); }
+GpStatus TGPGraphicsPath::SetFillMode(FillMode fillMode)
+{
+    return SetStatus(GdipSetPathFillMode(FNativePath, fillMode));
+}
 
 GpStatus TGPGraphicsPath::AddRectangle(const TGPRect& rect)
 {
     return SetStatus(GdipAddPathRectangleI(FNativePath, rect.X, rect.Y, rect.Width, rect.Height));
 }
 
-GpStatus TGPGraphicsPath::AddEllipse(const TGPRect& rect) { return AddEllipse(rect.X, rect.Y, rect.Width, rect.Height); }
+GpStatus TGPGraphicsPath::AddEllipse(const TGPRect& rect)
+{
+    return AddEllipse(rect.X, rect.Y, rect.Width, rect.Height);
+}
 
 GpStatus TGPGraphicsPath::AddEllipse(INT x, INT y, INT width, INT height)
 {
@@ -260,12 +266,14 @@ GpStatus TGPGraphics::ResetTransform() { return SetStatus(GdipResetWorldTransfor
 
 GpStatus TGPGraphics::FillPath(const TGPBrush* brush, const TGPGraphicsPath* path)
 {
-    return SetStatus(GdipFillPath(FNativeGraphics, brush ? brush->FNativeBrush : nullptr, path ? path->FNativePath : nullptr));
+    return SetStatus(
+        GdipFillPath(FNativeGraphics, brush ? brush->FNativeBrush : nullptr, path ? path->FNativePath : nullptr));
 }
 
 GpStatus TGPGraphics::DrawPath(const TGPPen* pen, const TGPGraphicsPath* path)
 {
-    return SetStatus(GdipDrawPath(FNativeGraphics, pen ? pen->FNativePen : nullptr, path ? path->FNativePath : nullptr));
+    return SetStatus(
+        GdipDrawPath(FNativeGraphics, pen ? pen->FNativePen : nullptr, path ? path->FNativePath : nullptr));
 }
 
 GpStatus TGPGraphics::DrawLine(const TGPPen* pen, REAL x1, REAL y1, REAL x2, REAL y2)

@@ -27,13 +27,7 @@ struct TGPRect {
     INT Height = 0;
 
     constexpr TGPRect() = default;
-    constexpr TGPRect(INT x, INT y, INT width, INT height)
-        : X(x)
-        , Y(y)
-        , Width(width)
-        , Height(height)
-    {
-    }
+    constexpr TGPRect(INT x, INT y, INT width, INT height) : X(x), Y(y), Width(width), Height(height) { }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -56,7 +50,7 @@ protected:
     GpStatus SetStatus(GpStatus status);
 
     // The value read by read(&value), or fallback when the read fails (the failure is kept).
-    template <class Value, class Read>
+    template<class Value, class Read>
     Value ReadValue(Value fallback, Read read)
     {
         Value value = fallback;

@@ -30,9 +30,9 @@ Span AnchorAxis(int position, int size, int oldParent, int newParent, bool nearE
 AnchoredBounds AnchorBounds(const AnchorOrigin& origin, TAnchors anchors, int parentWidth, int parentHeight)
 {
     Span x = AnchorAxis(origin.left, origin.width, origin.parentWidth, parentWidth, anchors.Contains(akLeft),
-                        anchors.Contains(akRight));
+        anchors.Contains(akRight));
     Span y = AnchorAxis(origin.top, origin.height, origin.parentHeight, parentHeight, anchors.Contains(akTop),
-                        anchors.Contains(akBottom));
+        anchors.Contains(akBottom));
     return {x.position, y.position, x.size, y.size};
 }
 

@@ -15,7 +15,7 @@ struct AnchorOrigin {
     int top = 0;
     int width = 0;
     int height = 0;
-    int parentWidth = 0;   // the parent's client size when the control was placed
+    int parentWidth = 0;  // the parent's client size when the control was placed
     int parentHeight = 0;
 };
 

@@ -27,7 +27,7 @@ std::string LayoutResourceName(const std::string& className)
 
 TApplication* Application = &TheApplication;
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) { }
 
 TApplication::~TApplication() { Finalize(); }
 

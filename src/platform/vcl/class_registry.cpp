@@ -32,7 +32,7 @@ const std::vector<RegisteredClass> TheClasses = {
 const ComponentFactory* FindComponentClass(std::string_view className)
 {
     auto found = std::find_if(TheClasses.begin(), TheClasses.end(),
-                              [className](const RegisteredClass& entry) { return SameText(entry.name, className); });
+        [className](const RegisteredClass& entry) { return SameText(entry.name, className); });
     return found == TheClasses.end() ? nullptr : &found->factory;
 }
 

@@ -38,7 +38,7 @@ TComponent* TComponent::FindComponent(const UnicodeString& AName) const
     if (AName.empty())
         return nullptr;
     auto found = std::find_if(FComponents.begin(), FComponents.end(),
-                              [&AName](TComponent* component) { return vcl::SameText(component->FName, AName); });
+        [&AName](TComponent* component) { return vcl::SameText(component->FName, AName); });
     return found == FComponents.end() ? nullptr : *found;
 }
 

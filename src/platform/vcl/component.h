@@ -16,10 +16,16 @@
 #include "set.h"
 #include "unicode_string.h"
 
-enum TComponentStateItem { csLoading, csDestroying };
+enum TComponentStateItem {
+    csLoading,
+    csDestroying
+};
 using TComponentState = Set<TComponentStateItem>;
 
-enum TOperation { opInsert, opRemove };
+enum TOperation {
+    opInsert,
+    opRemove
+};
 
 namespace vcl {
 class FormLoader;
@@ -99,17 +105,17 @@ void TComponent::Publish(std::string_view FieldName, T*& Field)
     static_assert(std::is_base_of_v<TComponent, T>, "published fields hold components");
     T** slot = &Field;
     FPublished.AddField({std::string(FieldName), vcl::ClassNameOf(typeid(T)),
-                         [slot](TComponent* component) {
-                             T* typed = dynamic_cast<T*>(component);
-                             if (!typed)
-                                 return false;
-                             *slot = typed;
-                             return true;
-                         },
-                         [slot](TComponent* component) {
-                             if (*slot && static_cast<TComponent*>(*slot) == component)
-                                 *slot = nullptr;
-                         }});
+        [slot](TComponent* component) {
+            T* typed = dynamic_cast<T*>(component);
+            if (!typed)
+                return false;
+            *slot = typed;
+            return true;
+        },
+        [slot](TComponent* component) {
+            if (*slot && static_cast<TComponent*>(*slot) == component)
+                *slot = nullptr;
+        }});
 }
 
 template<class T>

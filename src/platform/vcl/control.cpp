@@ -202,8 +202,8 @@ void TControl::SetName(const UnicodeString& NewName)
 
 void TControl::RecordAnchorOrigin()
 {
-    FAnchorOrigin = {FLeft, FTop, FWidth, FHeight, FParent ? FParent->ClientWidth() : 0,
-                     FParent ? FParent->ClientHeight() : 0};
+    FAnchorOrigin
+        = {FLeft, FTop, FWidth, FHeight, FParent ? FParent->ClientWidth() : 0, FParent ? FParent->ClientHeight() : 0};
 }
 
 void TControl::ApplyAnchors(int ParentClientWidth, int ParentClientHeight)

@@ -82,10 +82,10 @@ public:
 
 protected:
     enum class BoundsChange {
-        ByCode,     // placed by the program: the anchors' origin follows
+        ByCode,  // placed by the program: the anchors' origin follows
         ByAnchors,  // moved by the anchors: the origin stays
-        ByWindow,   // the window system moved or resized the window: nothing to tell it, and
-                    // the caller tells of a new client size (a frame alone can change it)
+        ByWindow,  // the window system moved or resized the window: nothing to tell it, and
+            // the caller tells of a new client size (a frame alone can change it)
     };
     void ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight, BoundsChange Change);
 
@@ -97,11 +97,11 @@ protected:
     void UpdateAccessibleName();
 
     // Hooks for the classes above.
-    virtual void ClientSizeChanged() {}
-    virtual void CaptionChanged() {}
+    virtual void ClientSizeChanged() { }
+    virtual void CaptionChanged() { }
     virtual void FontChanged();
-    virtual void VisibleChanging(bool /*Showing*/) {}
-    virtual void VisibleChanged() {}
+    virtual void VisibleChanging(bool /*Showing*/) { }
+    virtual void VisibleChanged() { }
 
 private:
     friend class TWinControl;

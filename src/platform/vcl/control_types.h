@@ -4,7 +4,12 @@
 
 #include "set.h"
 
-enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+enum TAnchorKind {
+    akLeft,
+    akTop,
+    akRight,
+    akBottom
+};
 using TAnchors = Set<TAnchorKind>;
 
 // csOpaque: the control covers its whole client area when it paints, so nothing is erased

@@ -22,7 +22,7 @@ public:
 
 protected:
     // Draws the control. The default leaves the erased buffer as it is.
-    virtual void Paint() {}
+    virtual void Paint() { }
 
 private:
     vcl::PaintBuffer FBuffer;

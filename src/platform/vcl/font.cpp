@@ -32,8 +32,8 @@ void TFont::Assign(const TFont& Source)
 
 bool TFont::SameAs(const TFont& Other) const
 {
-    return FCharset == Other.FCharset && FColor == Other.FColor && FHeight == Other.FHeight
-        && FName == Other.FName && FStyle == Other.FStyle && FPixelsPerInch == Other.FPixelsPerInch;
+    return FCharset == Other.FCharset && FColor == Other.FColor && FHeight == Other.FHeight && FName == Other.FName
+        && FStyle == Other.FStyle && FPixelsPerInch == Other.FPixelsPerInch;
 }
 
 void TFont::SetCharset(TFontCharset Value) { Change(FCharset, Value); }

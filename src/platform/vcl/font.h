@@ -11,7 +11,12 @@
 #include "set.h"
 #include "unicode_string.h"
 
-enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+enum TFontStyle {
+    fsBold,
+    fsItalic,
+    fsUnderline,
+    fsStrikeOut
+};
 using TFontStyles = Set<TFontStyle>;
 
 // The script a font is asked for. SHIFTJIS_CHARSET says the text is Japanese, so a face with

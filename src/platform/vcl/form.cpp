@@ -21,7 +21,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, NoWindow {})
 
 TForm::~TForm() { DetachPeer(); }
 
-void TForm::SetParent(TWinControl* /*AParent*/) {}
+void TForm::SetParent(TWinControl* /*AParent*/) { }
 
 int TForm::ClientWidth() const { return std::max(0, Width() - FFrameExtraWidth); }
 
@@ -47,15 +47,15 @@ void TForm::Close()
     Hide();
 }
 
-void TForm::PeerGeometryChanged(int FrameLeft, int FrameTop, int FrameWidth, int FrameHeight, int NewClientWidth,
-                                int NewClientHeight)
+void TForm::PeerGeometryChanged(
+    int FrameLeft, int FrameTop, int FrameWidth, int FrameHeight, int NewClientWidth, int NewClientHeight)
 {
     int oldClientWidth = ClientWidth();
     int oldClientHeight = ClientHeight();
     FFrameExtraWidth = std::max(0, FrameWidth - NewClientWidth);
     FFrameExtraHeight = std::max(0, FrameHeight - NewClientHeight);
     ChangeBounds(FrameLeft, FrameTop, NewClientWidth + FFrameExtraWidth, NewClientHeight + FFrameExtraHeight,
-                 BoundsChange::ByWindow);
+        BoundsChange::ByWindow);
     // A frame that appears around an unchanged outer size still changes the client area.
     if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
         ClientSizeChanged();

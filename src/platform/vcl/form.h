@@ -59,8 +59,8 @@ public:
     void Close();
 
     // The window reports its frame's position and size and its client size.
-    void PeerGeometryChanged(int FrameLeft, int FrameTop, int FrameWidth, int FrameHeight, int NewClientWidth,
-                             int NewClientHeight);
+    void PeerGeometryChanged(
+        int FrameLeft, int FrameTop, int FrameWidth, int FrameHeight, int NewClientWidth, int NewClientHeight);
     // The user pressed the close box; true lets the window close.
     bool PeerCloseRequested();
 
@@ -74,7 +74,7 @@ private:
     void CentreOn(const TRect& Area);
 
     vcl::FormPeer* FFormPeer = nullptr;
-    int FFrameExtraWidth = 0;   // frame width minus client width, once known
+    int FFrameExtraWidth = 0;  // frame width minus client width, once known
     int FFrameExtraHeight = 0;
     TBorderIcons FBorderIcons = TBorderIcons() << biSystemMenu << biMinimize << biMaximize;
     TPosition FPosition = poDesigned;

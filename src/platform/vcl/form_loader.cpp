@@ -13,7 +13,7 @@ namespace vcl {
 // Binds one parsed layout to a form. A friend of TComponent, for the loading state.
 class FormLoader {
 public:
-    FormLoader(TForm& form, std::string_view resourceName) : FForm(form), FResource(resourceName), FContext(form) {}
+    FormLoader(TForm& form, std::string_view resourceName) : FForm(form), FResource(resourceName), FContext(form) { }
 
     std::optional<std::string> Load(std::string_view text)
     {
@@ -57,8 +57,8 @@ private:
         for (const layout::Object& child : object.children) {
             if (!parent)
                 return Refuse(child.line, child.name,
-                              "expected no objects inside " + object.name + ": a " + container.ClassName()
-                                  + " holds no controls");
+                    "expected no objects inside " + object.name + ": a " + container.ClassName()
+                        + " holds no controls");
             if (std::optional<std::string> refusal = CreateChild(*parent, child))
                 return refusal;
         }
@@ -82,7 +82,7 @@ private:
         component->SetName(name);
         if (!field->assign(component))
             return Refuse(object.line, object.className,
-                          "expected " + field->className + ", the class of " + formClass + "'s field " + field->name);
+                "expected " + field->className + ", the class of " + formClass + "'s field " + field->name);
         BeginLoading(*component);
         if (auto* control = dynamic_cast<TControl*>(component))
             control->SetParent(&parent);
@@ -109,7 +109,7 @@ private:
             TComponent* component = FForm.FindComponent(FromUtf8(reference.componentName));
             if (!component)
                 return Refuse(reference.line, reference.source,
-                              "expected the name of a component of " + FForm.ClassName() + " for " + reference.property);
+                    "expected the name of a component of " + FForm.ClassName() + " for " + reference.property);
             if (PropertyProblem problem = reference.bind(component))
                 return Refuse(reference.line, reference.source, *problem + " for " + reference.property);
         }

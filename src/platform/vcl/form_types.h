@@ -6,7 +6,12 @@
 
 // The boxes of the caption bar. Without biSystemMenu there is none: no close box, and no
 // minimise or maximise box either.
-enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+enum TBorderIcon {
+    biSystemMenu,
+    biMinimize,
+    biMaximize,
+    biHelp
+};
 using TBorderIcons = Set<TBorderIcon>;
 
 // Where a form appears when first shown. poDesigned keeps Left and Top; poScreenCenter centres

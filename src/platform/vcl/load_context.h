@@ -18,7 +18,7 @@ namespace vcl {
 
 class LoadContext {
 public:
-    explicit LoadContext(TForm& form) : FForm(form) {}
+    explicit LoadContext(TForm& form) : FForm(form) { }
 
     TForm& Form() const { return FForm; }
     // The handler the form publishes under that name, or null.

@@ -21,7 +21,7 @@ TRect DrawBevel(TCanvas& canvas, TRect rect, TBevelCut cut, int width)
         canvas.FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
         canvas.FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
         rect = {rect.Left + 1, rect.Top + 1, std::max(rect.Left + 1, rect.Right - 1),
-                std::max(rect.Top + 1, rect.Bottom - 1)};
+            std::max(rect.Top + 1, rect.Bottom - 1)};
     }
     return rect;
 }

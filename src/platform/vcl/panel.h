@@ -9,7 +9,11 @@
 
 #include "custom_control.h"
 
-enum TBevelCut { bvNone, bvLowered, bvRaised };
+enum TBevelCut {
+    bvNone,
+    bvLowered,
+    bvRaised
+};
 
 class TPanel : public TCustomControl {
 public:

@@ -16,8 +16,8 @@
 
 namespace vcl {
 
-using PropertySetter =
-    std::function<PropertyProblem(TComponent& target, const layout::Value& value, LoadContext& context)>;
+using PropertySetter
+    = std::function<PropertyProblem(TComponent& target, const layout::Value& value, LoadContext& context)>;
 
 struct PropertyEntry {
     std::string name;
@@ -49,8 +49,8 @@ public:
 
     PropertyTable& AddSetter(std::string name, PropertySetter setter)
     {
-        RegisterProperty({std::move(name), [](const TComponent& target) { return dynamic_cast<const C*>(&target) != nullptr; },
-                          std::move(setter)});
+        RegisterProperty({std::move(name),
+            [](const TComponent& target) { return dynamic_cast<const C*>(&target) != nullptr; }, std::move(setter)});
         return *this;
     }
 };

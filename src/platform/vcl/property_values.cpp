@@ -85,7 +85,7 @@ constexpr NamedNumber kCharsets[] = {
 
 // A number, or a name from the table; the result must lie in [lowest, highest].
 PropertyProblem ReadNamedNumber(const layout::Value& value, std::span<const NamedNumber> table, std::int64_t lowest,
-                                std::int64_t highest, const std::string& expected, std::int64_t& out)
+    std::int64_t highest, const std::string& expected, std::int64_t& out)
 {
     if (value.kind == layout::Value::Kind::Integer) {
         if (value.integer < lowest || value.integer > highest)
@@ -135,9 +135,9 @@ PropertyProblem ReadString(const layout::Value& value, UnicodeString& out)
 PropertyProblem ReadColor(const layout::Value& value, TColor& out)
 {
     std::int64_t number = 0;
-    if (PropertyProblem problem =
-            ReadNamedNumber(value, kColors, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::uint32_t>::max(),
-                            "expected a colour: a number or a colour name such as clBtnFace", number))
+    if (PropertyProblem problem = ReadNamedNumber(value, kColors, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::uint32_t>::max(), "expected a colour: a number or a colour name such as clBtnFace",
+            number))
         return problem;
     out = TColor(std::int32_t(std::uint32_t(number)));
     return std::nullopt;

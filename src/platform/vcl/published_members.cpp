@@ -10,8 +10,8 @@ namespace {
 template<class Member>
 const Member* FindByName(const std::vector<Member>& members, std::string_view name)
 {
-    auto found = std::find_if(members.begin(), members.end(),
-                              [name](const Member& member) { return SameText(member.name, name); });
+    auto found = std::find_if(
+        members.begin(), members.end(), [name](const Member& member) { return SameText(member.name, name); });
     return found == members.end() ? nullptr : &*found;
 }
 
@@ -23,10 +23,7 @@ void PublishedMembers::AddMethod(PublishedMethod method) { FMethods.push_back(st
 
 const PublishedField* PublishedMembers::FindField(std::string_view name) const { return FindByName(FFields, name); }
 
-const PublishedMethod* PublishedMembers::FindMethod(std::string_view name) const
-{
-    return FindByName(FMethods, name);
-}
+const PublishedMethod* PublishedMembers::FindMethod(std::string_view name) const { return FindByName(FMethods, name); }
 
 void PublishedMembers::Clear()
 {

@@ -4,5 +4,15 @@
 
 #include "set.h"
 
-enum TTextFormats { tfBottom, tfCenter, tfLeft, tfNoClip, tfRight, tfSingleLine, tfTop, tfVerticalCenter, tfWordBreak };
+enum TTextFormats {
+    tfBottom,
+    tfCenter,
+    tfLeft,
+    tfNoClip,
+    tfRight,
+    tfSingleLine,
+    tfTop,
+    tfVerticalCenter,
+    tfWordBreak
+};
 using TTextFormat = Set<TTextFormats>;

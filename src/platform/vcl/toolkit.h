@@ -51,8 +51,8 @@ public:
     // The size of one line of text in the font.
     virtual TSize TextExtent(const TFont& font, std::u16string_view text) const = 0;
     // Draws text into a device context's buffer inside rect, clipped to it unless tfNoClip.
-    virtual void DrawText(HDC dc, const TRect& rect, std::u16string_view text, const TFont& font,
-                          TTextFormat format) const = 0;
+    virtual void DrawText(
+        HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const = 0;
 
     // The primary screen, and the whole desktop across screens, in desktop coordinates.
     virtual TRect ScreenRect() const = 0;
@@ -72,7 +72,7 @@ struct ToolkitOptions {
 
 struct ToolkitStart {
     std::unique_ptr<Toolkit> toolkit;  // set when the window system answered
-    std::string problem;               // otherwise one line saying why not
+    std::string problem;  // otherwise one line saying why not
 };
 
 // Connects to the window system. Defined by the backend.

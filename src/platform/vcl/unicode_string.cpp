@@ -56,13 +56,13 @@ UnicodeString FromUtf8(std::string_view text)
 bool SameText(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return AsciiLower(char16_t(x)) == AsciiLower(char16_t(y)); });
+        [](char x, char y) { return AsciiLower(char16_t(x)) == AsciiLower(char16_t(y)); });
 }
 
 bool SameText(std::u16string_view a, std::u16string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 }  // namespace vcl

@@ -11,7 +11,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TWinControl(AOwner, NoWindow {})
         AttachPeer(toolkit->CreateContainerPeer(*this));
 }
 
-TWinControl::TWinControl(TComponent* AOwner, NoWindow) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner, NoWindow) : TControl(AOwner) { }
 
 TWinControl::~TWinControl()
 {

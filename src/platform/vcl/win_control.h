@@ -40,7 +40,7 @@ public:
 
 protected:
     // For the classes above that make a window of another kind.
-    struct NoWindow {};
+    struct NoWindow { };
     TWinControl(TComponent* AOwner, NoWindow);
 
     void ClientSizeChanged() override;

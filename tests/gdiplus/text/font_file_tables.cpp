@@ -35,7 +35,8 @@ std::optional<std::size_t> TableOffset(Bytes const& file, std::string_view tag)
     auto const count = file.U16(4);
     for (int i = 0; count && i < *count; ++i) {
         std::size_t const record = 12 + 16 * static_cast<std::size_t>(i);
-        if (record + 16 <= file.data.size() && std::string_view(reinterpret_cast<char const*>(&file.data[record]), 4) == tag)
+        if (record + 16 <= file.data.size()
+            && std::string_view(reinterpret_cast<char const*>(&file.data[record]), 4) == tag)
             return file.Unsigned(record + 8, 4);
     }
     return std::nullopt;
@@ -46,7 +47,7 @@ std::optional<std::size_t> TableOffset(Bytes const& file, std::string_view tag)
 std::optional<FontFileTables> ReadFontFileTables(std::string const& path)
 {
     std::ifstream stream(path, std::ios::binary);
-    Bytes const file{{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()}};
+    Bytes const file {{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()}};
     auto const head = TableOffset(file, "head");
     auto const hhea = TableOffset(file, "hhea");
     auto const os2 = TableOffset(file, "OS/2");
@@ -60,5 +61,5 @@ std::optional<FontFileTables> ReadFontFileTables(std::string const& path)
     auto const lineGap = file.S16(*hhea + 8);
     if (!unitsPerEm || !winAscent || !winDescent || !ascender || !descender || !lineGap)
         return std::nullopt;
-    return FontFileTables{*unitsPerEm, *winAscent, *winDescent, *ascender, *descender, *lineGap};
+    return FontFileTables {*unitsPerEm, *winAscent, *winDescent, *ascender, *descender, *lineGap};
 }

@@ -8,12 +8,12 @@
 #include <string>
 
 struct FontFileTables {
-    int unitsPerEm;        // head.unitsPerEm
-    int winAscent;         // OS/2 usWinAscent
-    int winDescent;        // OS/2 usWinDescent
-    int hheaAscender;      // hhea.ascender
-    int hheaDescender;     // hhea.descender (negative below the baseline)
-    int hheaLineGap;       // hhea.lineGap
+    int unitsPerEm;  // head.unitsPerEm
+    int winAscent;  // OS/2 usWinAscent
+    int winDescent;  // OS/2 usWinDescent
+    int hheaAscender;  // hhea.ascender
+    int hheaDescender;  // hhea.descender (negative below the baseline)
+    int hheaLineGap;  // hhea.lineGap
 };
 
 // The tables of the first face in path, or nothing when the file cannot be read or lacks one.

@@ -98,7 +98,7 @@ TEST(FontLookup, StylesChooseAFaceOrSayNoneIsInstalled)
         SCOPED_TRACE(Printable(row.family) + " style " + std::to_string(row.style));
         FontFamilyEntry const* family = nullptr;
         ASSERT_EQ(library.FindFamily(row.family, &family), FontResult::Ok);
-        FaceMetrics metrics{};
+        FaceMetrics metrics {};
         EXPECT_EQ(library.Metrics(*family, row.style, &metrics), row.expected);
     }
 }
@@ -114,7 +114,7 @@ TEST(FontMetrics, ComeFromTheFacesOwnTables)
     FontLibrary library;
     FontFamilyEntry const* family = nullptr;
     ASSERT_EQ(library.FindFamily(u"Arial Black", &family), FontResult::Ok);
-    FaceMetrics metrics{};
+    FaceMetrics metrics {};
     ASSERT_EQ(library.Metrics(*family, 0, &metrics), FontResult::Ok);
     EXPECT_EQ(metrics.emHeight, tables->unitsPerEm);
     EXPECT_EQ(metrics.cellAscent, tables->winAscent);

@@ -33,7 +33,7 @@ TEST(MissingFonts, TheOtherFamiliesAreThereOnlyWhenFontsAre)
     }
     ASSERT_EQ(dejaVu, FontResult::Ok);
     // Without the renaming DejaVu Sans Bold is DejaVu Sans's bold again.
-    FaceMetrics metrics{};
+    FaceMetrics metrics {};
     EXPECT_EQ(library.Metrics(*family, 1, &metrics), FontResult::Ok);
 }
 

@@ -19,7 +19,7 @@ namespace {
 // Outline points are floats computed in double: a few ulps at magnitudes near 100.
 constexpr float kTolerance = 1e-3f;
 constexpr float kEmSize = 25.0f;
-constexpr TextLayout kPanelRectangle{0, 0, 130, 100, TextAlignment::Center, TextAlignment::Center};
+constexpr TextLayout kPanelRectangle {0, 0, 130, 100, TextAlignment::Center, TextAlignment::Center};
 
 struct Outline {
     std::vector<OutlinePoint> points;
@@ -77,7 +77,8 @@ protected:
         ascent_ = tables->winAscent * scale;
     }
 
-    Outline Append(std::u16string_view text, TextLayout const& layout = kPanelRectangle, FontResult expected = FontResult::Ok)
+    Outline Append(
+        std::u16string_view text, TextLayout const& layout = kPanelRectangle, FontResult expected = FontResult::Ok)
     {
         Outline outline;
         EXPECT_EQ(library_.AppendString(*family_, 0, text, kEmSize, layout, outline.points, outline.types), expected);
@@ -160,7 +161,8 @@ TEST_F(StringOutline, EveryContourIsOneClosedFigureOfWellFormedSegments)
         std::size_t bezierRun = 0;
         for (std::size_t i = first + 1; i < end; ++i) {
             std::uint8_t const type = outline.types[i] & ~(i + 1 == end ? kPointCloseSubpath : 0);
-            ASSERT_TRUE(type == kPointLine || type == kPointBezier) << "point " << i << " type " << int(outline.types[i]);
+            ASSERT_TRUE(type == kPointLine || type == kPointBezier)
+                << "point " << i << " type " << int(outline.types[i]);
             if (type == kPointBezier) {
                 ++bezierRun;
                 continue;
@@ -237,9 +239,11 @@ TEST_F(StringOutline, AppendsAfterWhatThePathHoldsAndAddsNothingForEmptyText)
     Outline outline;
     outline.points = {{-1, -1}};
     outline.types = {kPointStart};
-    ASSERT_EQ(library_.AppendString(*family_, 0, u"", kEmSize, kPanelRectangle, outline.points, outline.types), FontResult::Ok);
+    ASSERT_EQ(library_.AppendString(*family_, 0, u"", kEmSize, kPanelRectangle, outline.points, outline.types),
+        FontResult::Ok);
     EXPECT_EQ(outline.points.size(), 1u);
-    ASSERT_EQ(library_.AppendString(*family_, 0, u"K", kEmSize, kPanelRectangle, outline.points, outline.types), FontResult::Ok);
+    ASSERT_EQ(library_.AppendString(*family_, 0, u"K", kEmSize, kPanelRectangle, outline.points, outline.types),
+        FontResult::Ok);
     ASSERT_GT(outline.points.size(), 1u);
     EXPECT_EQ(outline.points[0].x, -1.0f);
     EXPECT_EQ(outline.types[1], kPointStart);
@@ -273,7 +277,8 @@ TEST_F(StringOutline, BadSizesAndLayoutsAreRefusedAndAppendNothing)
         Outline outline;
         outline.points = {{1, 2}};
         outline.types = {kPointStart};
-        EXPECT_EQ(library_.AppendString(*family_, row.style, u"KAVRIN", row.emSize, row.layout, outline.points, outline.types),
+        EXPECT_EQ(library_.AppendString(
+                      *family_, row.style, u"KAVRIN", row.emSize, row.layout, outline.points, outline.types),
             FontResult::Failed);
         EXPECT_EQ(outline.points.size(), 1u);
         EXPECT_EQ(outline.types.size(), 1u);

@@ -23,7 +23,9 @@ std::vector<unsigned char> Bytes(std::span<const std::byte> bytes)
 
 TEST(EmbeddedResources, TextComesBackExactly)
 {
-    EXPECT_EQ(vcl::FindResourceText("greeting"), "Gr\xC3\xBC\xC3\x9F" "e, \xE4\xB8\x96\xE7\x95\x8C\n");
+    EXPECT_EQ(vcl::FindResourceText("greeting"),
+        "Gr\xC3\xBC\xC3\x9F"
+        "e, \xE4\xB8\x96\xE7\x95\x8C\n");
 }
 
 TEST(EmbeddedResources, BinaryComesBackExactly)
@@ -55,7 +57,7 @@ TEST(EmbeddedResources, UnknownNameGivesNoResource)
 
 TEST(EmbeddedResources, RegistrationLastsAsLongAsTheResource)
 {
-    static constexpr std::byte kData[] = {std::byte{1}, std::byte{0}, std::byte{2}};
+    static constexpr std::byte kData[] = {std::byte {1}, std::byte {0}, std::byte {2}};
     {
         vcl::EmbeddedResource resource("scoped", kData);
         auto bytes = vcl::FindResource("scoped");
@@ -70,7 +72,6 @@ TEST(EmbeddedResources, RegistrationLastsAsLongAsTheResource)
 
 TEST(EmbeddedResourcesDeathTest, SecondResourceOfANameStopsTheProgram)
 {
-    static constexpr std::byte kData[] = {std::byte{1}};
-    EXPECT_DEATH(vcl::EmbeddedResource("greeting", kData),
-                 "embedded resource \"greeting\" is registered twice");
+    static constexpr std::byte kData[] = {std::byte {1}};
+    EXPECT_DEATH(vcl::EmbeddedResource("greeting", kData), "embedded resource \"greeting\" is registered twice");
 }

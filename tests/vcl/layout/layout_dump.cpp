@@ -21,8 +21,8 @@ std::string Utf8FromUtf16(const std::u16string& text)
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t unit = text[i];
-        bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size()
-                    && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        bool pair
+            = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
         if (pair)
             append(0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
         else if (unit >= 0xD800 && unit <= 0xDFFF)
@@ -65,8 +65,7 @@ std::string DumpObject(const Object& object)
     std::string dump = object.name;
     dump.append(": ").append(object.className).append(" {");
     for (const auto& property : object.properties)
-        dump.append(" ").append(property.name).append(" = ").append(DumpValue(property.value))
-            .append(";");
+        dump.append(" ").append(property.name).append(" = ").append(DumpValue(property.value)).append(";");
     for (const Object& child : object.children)
         dump.append(" ").append(DumpObject(child));
     return dump.append(" }");

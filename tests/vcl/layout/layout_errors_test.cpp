@@ -23,8 +23,7 @@ struct BadText {
     const char* expected;
 };
 
-void ExpectRefused(std::string_view text, int line, std::string_view offending,
-                   std::string_view expected)
+void ExpectRefused(std::string_view text, int line, std::string_view offending, std::string_view expected)
 {
     ParseResult result = ParseLayout("TFORM1", text);
     ASSERT_FALSE(result.root);
@@ -158,15 +157,14 @@ TEST(LayoutErrors, BadStatements)
 {
     for (const BadStatement& row : kBadStatements) {
         SCOPED_TRACE(row.statement);
-        ExpectRefused("object A: TPanel\n  " + std::string(row.statement) + "\nend\n", 2,
-                      row.offending, row.expected);
+        ExpectRefused("object A: TPanel\n  " + std::string(row.statement) + "\nend\n", 2, row.offending, row.expected);
     }
 }
 
 TEST(LayoutErrors, UnterminatedStringOnAContinuationLine)
 {
-    ExpectRefused("object A: T\n  Caption = 'a' +\n    'b' +\n    'c\nend", 4, "'c",
-                  "expected \"'\" to close the string");
+    ExpectRefused(
+        "object A: T\n  Caption = 'a' +\n    'b' +\n    'c\nend", 4, "'c", "expected \"'\" to close the string");
 }
 
 TEST(LayoutErrors, LongOffendingTextIsCutAtACharacterBoundary)
@@ -177,17 +175,15 @@ TEST(LayoutErrors, LongOffendingTextIsCutAtACharacterBoundary)
     std::string expected = "'";
     expected += hiragana.substr(0, 26 * 3);
     expected += "...";
-    ExpectRefused("object A: T\n  Caption = '" + hiragana + "\nend", 2, expected,
-                  "expected \"'\" to close the string");
+    ExpectRefused("object A: T\n  Caption = '" + hiragana + "\nend", 2, expected, "expected \"'\" to close the string");
 }
 
 TEST(LayoutErrors, DescribeGivesOneLine)
 {
-    EXPECT_EQ((Error{"TFORM1", 4, "Left 383", "expected \"=\" after a property name"}).Describe(),
-              "layout TFORM1, line 4: unexpected text \"Left 383\": expected \"=\" after a "
-              "property name");
-    EXPECT_EQ((Error{"TFORM1", 9, "", "expected \"end\" to close object Form1 of line 1"})
-                  .Describe(),
-              "layout TFORM1, line 9: unexpected end of text: expected \"end\" to close object "
-              "Form1 of line 1");
+    EXPECT_EQ((Error {"TFORM1", 4, "Left 383", "expected \"=\" after a property name"}).Describe(),
+        "layout TFORM1, line 4: unexpected text \"Left 383\": expected \"=\" after a "
+        "property name");
+    EXPECT_EQ((Error {"TFORM1", 9, "", "expected \"end\" to close object Form1 of line 1"}).Describe(),
+        "layout TFORM1, line 9: unexpected end of text: expected \"end\" to close object "
+        "Form1 of line 1");
 }

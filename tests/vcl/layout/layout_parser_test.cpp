@@ -117,22 +117,21 @@ TEST(LayoutParser, CharacterCodesGiveTheirUtf16Units)
 {
     ParseResult result = ParseLayout("TFORM1", "object A: T\n  S = #65325'X'#55357#56832\nend");
     ASSERT_TRUE(result.root);
-    EXPECT_EQ(result.root->properties.at(0).value.text,
-              (std::u16string{0xFF2D, u'X', 0xD83D, 0xDE00}));
+    EXPECT_EQ(result.root->properties.at(0).value.text, (std::u16string {0xFF2D, u'X', 0xD83D, 0xDE00}));
 }
 
 TEST(LayoutParser, RecordsLinesAndSourceText)
 {
     ParseResult result = ParseLayout("TFORM1",
-                                     "object Form1: TForm1\n"
-                                     "  Left = 383\n"
-                                     "  Caption = 'a' +\n"
-                                     "    #98\n"
-                                     "\n"
-                                     "  object Label1: TLabel\n"
-                                     "    Top = -$0C\n"
-                                     "  end\n"
-                                     "end\n");
+        "object Form1: TForm1\n"
+        "  Left = 383\n"
+        "  Caption = 'a' +\n"
+        "    #98\n"
+        "\n"
+        "  object Label1: TLabel\n"
+        "    Top = -$0C\n"
+        "  end\n"
+        "end\n");
     ASSERT_TRUE(result.root) << result.error->Describe();
     const Object& form = *result.root;
     EXPECT_EQ(form.line, 1);
@@ -156,8 +155,7 @@ TEST(LayoutParser, NestingIsLimited)
     ParseResult deepest = ParseLayout("TFORM1", Nested(kLimit));
     ASSERT_TRUE(deepest.root) << deepest.error->Describe();
     int depth = 1;
-    for (const Object* object = &*deepest.root; !object->children.empty();
-         object = &object->children[0])
+    for (const Object* object = &*deepest.root; !object->children.empty(); object = &object->children[0])
         ++depth;
     EXPECT_EQ(depth, kLimit);
 

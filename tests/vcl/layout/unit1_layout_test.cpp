@@ -66,9 +66,8 @@ TEST(Unit1Layout, WritesJapaneseAsCharacterCodes)
 {
     // Non-ASCII text is written as #nnn codes, so the file reads the same in any editor.
     std::ifstream file("resources/Unit1.layout", std::ios::binary);
-    std::string onDisk{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string onDisk {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(onDisk.empty());
     EXPECT_EQ(onDisk, vcl::FindResourceText("TFORM1").value());
-    EXPECT_TRUE(std::all_of(onDisk.begin(), onDisk.end(),
-                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_TRUE(std::all_of(onDisk.begin(), onDisk.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }

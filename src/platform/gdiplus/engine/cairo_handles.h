@@ -8,7 +8,7 @@
 
 namespace gdiplus_engine {
 
-template <auto Release>
+template<auto Release>
 struct CairoRelease {
     void operator()(auto* object) const noexcept
     {

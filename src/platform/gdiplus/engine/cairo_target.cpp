@@ -4,14 +4,14 @@ namespace gdiplus_engine {
 
 cairo_t* CairoTarget::Bind(const GdiPixelBuffer& buffer)
 {
-    bool same = context_ && bound_.bits == buffer.bits && bound_.width == buffer.width
-        && bound_.height == buffer.height && bound_.stride == buffer.stride;
+    bool same = context_ && bound_.bits == buffer.bits && bound_.width == buffer.width && bound_.height == buffer.height
+        && bound_.stride == buffer.stride;
     if (!same) {
         Reset();
         if (buffer.width > kCairoMaxSide || buffer.height > kCairoMaxSide)
             return nullptr;
-        CairoSurface surface(cairo_image_surface_create_for_data(buffer.bits, CAIRO_FORMAT_ARGB32, buffer.width,
-            buffer.height, buffer.stride));
+        CairoSurface surface(cairo_image_surface_create_for_data(
+            buffer.bits, CAIRO_FORMAT_ARGB32, buffer.width, buffer.height, buffer.stride));
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
             return nullptr;
         CairoContext context(cairo_create(surface.get()));

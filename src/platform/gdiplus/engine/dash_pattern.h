@@ -36,8 +36,7 @@ inline std::span<const double> DashRuns(DashStyle style)
 // per unit), starting on the first dash at the figure's first pixel.
 class DashCounter {
 public:
-    explicit DashCounter(std::span<const double> runs)
-        : runs_(runs)
+    explicit DashCounter(std::span<const double> runs) : runs_(runs)
     {
         for (double run : runs)
             period_ += run;

@@ -20,7 +20,7 @@ namespace gdiplus_engine {
 
 struct EngineState {
     std::vector<ULONG_PTR> tokens;  // the starts not yet shut down
-    std::uint64_t session = 0;      // tells objects of an earlier session from this one's
+    std::uint64_t session = 0;  // tells objects of an earlier session from this one's
 
     FontLibrary fonts;  // keeps every family it found and every face it opened
     CairoTarget target;

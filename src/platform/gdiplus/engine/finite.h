@@ -7,7 +7,7 @@
 
 namespace gdiplus_engine {
 
-template <class... Values>
+template<class... Values>
 bool AllFinite(Values... values)
 {
     return (std::isfinite(values) && ...);

@@ -11,7 +11,7 @@
 namespace gdiplus_engine {
 
 // Runs body(engine) when the engine runs; GdiplusNotInitialized otherwise.
-template <class Body>
+template<class Body>
 Status FlatCall(Body&& body) noexcept
 {
     try {
@@ -28,7 +28,7 @@ Status FlatCall(Body&& body) noexcept
 
 // Releases an object whether or not the engine runs (objects may outlive a session and must
 // not leak); GdiplusNotInitialized tells the caller the engine was not running.
-template <class Handle, class Release>
+template<class Handle, class Release>
 Status FlatDelete(Handle* handle, Release release) noexcept
 {
     if (!handle)
@@ -37,14 +37,14 @@ Status FlatDelete(Handle* handle, Release release) noexcept
     return RunningEngine() ? Ok : GdiplusNotInitialized;
 }
 
-template <class Handle>
+template<class Handle>
 Status FlatDelete(Handle* handle) noexcept
 {
     return FlatDelete(handle, [](Handle* h) { delete h; });
 }
 
 // A creation function's output is null unless the call succeeds.
-template <class Handle>
+template<class Handle>
 void ClearOutput(Handle** out)
 {
     if (out)

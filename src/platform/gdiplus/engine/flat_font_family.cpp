@@ -29,8 +29,8 @@ Status GetMetric(const GpFontFamily* family, INT style, UINT16* out, MetricField
 
 }  // namespace
 
-GpStatus WINGDIPAPI GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* fontCollection,
-    GpFontFamily** fontFamily)
+GpStatus WINGDIPAPI GdipCreateFontFamilyFromName(
+    const WCHAR* name, GpFontCollection* fontCollection, GpFontFamily** fontFamily)
 {
     ClearOutput(fontFamily);
     return FlatCall([&](EngineState& engine) {

@@ -10,7 +10,7 @@ using namespace gdiplus_engine;
 
 namespace {
 
-template <class Body>
+template<class Body>
 Status WithPath(GpPath* path, Body body)
 {
     return FlatCall([&](EngineState&) {
@@ -21,7 +21,7 @@ Status WithPath(GpPath* path, Body body)
 }
 
 // Copies the path's points or types, converted, into a caller's array of count entries.
-template <class Out, class Source, class Convert>
+template<class Out, class Source, class Convert>
 Status CopyOut(const GpPath& path, Out* out, INT count, const Source& source, Convert convert)
 {
     if (!out || count <= 0)
@@ -33,8 +33,8 @@ Status CopyOut(const GpPath& path, Out* out, INT count, const Source& source, Co
 }
 
 // A figure laid out in a rectangle of non-negative size.
-Status AddBoxFigure(GpPath* path, INT x, INT y, INT width, INT height,
-    void (PathData::*add)(double, double, double, double))
+Status AddBoxFigure(
+    GpPath* path, INT x, INT y, INT width, INT height, void (PathData::*add)(double, double, double, double))
 {
     return WithPath(path, [&](GpPath& p) {
         if (width < 0 || height < 0)
@@ -124,7 +124,6 @@ GpStatus WINGDIPAPI GdipGetPathPoints(GpPath* path, GpPointF* points, INT count)
 
 GpStatus WINGDIPAPI GdipGetPathTypes(GpPath* path, BYTE* types, INT count)
 {
-    return WithPath(path, [&](GpPath& p) {
-        return CopyOut(p, types, count, p.data.Types(), [](std::uint8_t t) { return BYTE(t); });
-    });
+    return WithPath(path,
+        [&](GpPath& p) { return CopyOut(p, types, count, p.data.Types(), [](std::uint8_t t) { return BYTE(t); }); });
 }

@@ -44,8 +44,8 @@ GpStatus WINGDIPAPI GdipAddPathStringI(GpPath* path, const WCHAR* string, INT le
 
         engine.glyphPoints.clear();
         engine.glyphTypes.clear();
-        Status status = ToStatus(engine.fonts.AppendString(*family->entry, style, text, emSize, layout,
-            engine.glyphPoints, engine.glyphTypes));
+        Status status = ToStatus(engine.fonts.AppendString(
+            *family->entry, style, text, emSize, layout, engine.glyphPoints, engine.glyphTypes));
         if (status != Ok)
             return status;
         path->data.Reserve(engine.glyphPoints.size());

@@ -15,7 +15,7 @@ constexpr INT kFlagsHonoured = StringFormatFlagsNoFitBlackBox | StringFormatFlag
     | StringFormatFlagsLineLimit | StringFormatFlagsNoClip;
 constexpr INT kFlagsNotImplemented = StringFormatFlagsDirectionRightToLeft | StringFormatFlagsDirectionVertical;
 
-template <class Body>
+template<class Body>
 Status WithFormat(GpStringFormat* format, Body body)
 {
     return FlatCall([&](EngineState&) {

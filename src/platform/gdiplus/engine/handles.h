@@ -4,8 +4,8 @@
 // so they may be deleted in any order.
 
 #include "affine.h"
-#include "hatch_paint.h"
 #include "gdiplus_flat.h"
+#include "hatch_paint.h"
 #include "path_data.h"
 #include "text/font_library.h"
 

@@ -22,7 +22,7 @@ namespace gdiplus_engine {
 // A hatch's tile in the buffer's premultiplied colours, worked out once when the brush is made.
 struct HatchColors {
     std::array<std::uint32_t, 64> cells;  // row by row
-    bool opaque;                          // both colours opaque: pixels are written, not blended
+    bool opaque;  // both colours opaque: pixels are written, not blended
 };
 
 HatchColors MakeHatchColors(HatchStyle style, ARGB foreground, ARGB background);

@@ -27,39 +27,72 @@ constexpr int RuleCell(int style, int x, int y)
 {
     auto percent = [&](int cells) { return DitherThreshold(x, y) < cells ? 1 : 0; };
     switch (style) {
-    case HatchStyleHorizontal: return y == 0;
-    case HatchStyleVertical: return x == 0;
-    case HatchStyleForwardDiagonal: return x == y;
-    case HatchStyleBackwardDiagonal: return x + y == 7;
-    case HatchStyleCross: return x == 0 || y == 0;
-    case HatchStyleDiagonalCross: return x == y || x + y == 7;
-    case HatchStyle05Percent: return percent(3);
-    case HatchStyle10Percent: return percent(6);
-    case HatchStyle20Percent: return percent(13);
-    case HatchStyle25Percent: return percent(16);
-    case HatchStyle40Percent: return percent(26);
-    case HatchStyle50Percent: return percent(32);
-    case HatchStyle60Percent: return percent(38);
-    case HatchStyle70Percent: return percent(45);
-    case HatchStyle75Percent: return percent(48);
-    case HatchStyle80Percent: return percent(51);
-    case HatchStyle90Percent: return percent(58);
-    case HatchStyleLightDownwardDiagonal: return Mod(x - y, 4) == 0;
-    case HatchStyleLightUpwardDiagonal: return Mod(x + y, 4) == 3;
-    case HatchStyleDarkDownwardDiagonal: return Mod(x - y, 4) < 2;
-    case HatchStyleDarkUpwardDiagonal: return Mod(x + y, 4) >= 2;
-    case HatchStyleWideDownwardDiagonal: return Mod(x - y, 8) < 3;
-    case HatchStyleWideUpwardDiagonal: return Mod(x + y, 8) >= 5;
-    case HatchStyleLightVertical: return x % 4 == 0;
-    case HatchStyleLightHorizontal: return y % 4 == 0;
-    case HatchStyleNarrowVertical: return x % 2 == 0;
-    case HatchStyleNarrowHorizontal: return y % 2 == 0;
-    case HatchStyleDarkVertical: return x % 4 < 2;
-    case HatchStyleDarkHorizontal: return y % 4 < 2;
-    case HatchStyleSmallGrid: return x % 4 == 0 || y % 4 == 0;
-    case HatchStyleSmallCheckerBoard: return (x / 2 + y / 2) % 2 == 0;
-    case HatchStyleLargeCheckerBoard: return (x / 4 + y / 4) % 2 == 0;
-    default: return -1;
+    case HatchStyleHorizontal:
+        return y == 0;
+    case HatchStyleVertical:
+        return x == 0;
+    case HatchStyleForwardDiagonal:
+        return x == y;
+    case HatchStyleBackwardDiagonal:
+        return x + y == 7;
+    case HatchStyleCross:
+        return x == 0 || y == 0;
+    case HatchStyleDiagonalCross:
+        return x == y || x + y == 7;
+    case HatchStyle05Percent:
+        return percent(3);
+    case HatchStyle10Percent:
+        return percent(6);
+    case HatchStyle20Percent:
+        return percent(13);
+    case HatchStyle25Percent:
+        return percent(16);
+    case HatchStyle40Percent:
+        return percent(26);
+    case HatchStyle50Percent:
+        return percent(32);
+    case HatchStyle60Percent:
+        return percent(38);
+    case HatchStyle70Percent:
+        return percent(45);
+    case HatchStyle75Percent:
+        return percent(48);
+    case HatchStyle80Percent:
+        return percent(51);
+    case HatchStyle90Percent:
+        return percent(58);
+    case HatchStyleLightDownwardDiagonal:
+        return Mod(x - y, 4) == 0;
+    case HatchStyleLightUpwardDiagonal:
+        return Mod(x + y, 4) == 3;
+    case HatchStyleDarkDownwardDiagonal:
+        return Mod(x - y, 4) < 2;
+    case HatchStyleDarkUpwardDiagonal:
+        return Mod(x + y, 4) >= 2;
+    case HatchStyleWideDownwardDiagonal:
+        return Mod(x - y, 8) < 3;
+    case HatchStyleWideUpwardDiagonal:
+        return Mod(x + y, 8) >= 5;
+    case HatchStyleLightVertical:
+        return x % 4 == 0;
+    case HatchStyleLightHorizontal:
+        return y % 4 == 0;
+    case HatchStyleNarrowVertical:
+        return x % 2 == 0;
+    case HatchStyleNarrowHorizontal:
+        return y % 2 == 0;
+    case HatchStyleDarkVertical:
+        return x % 4 < 2;
+    case HatchStyleDarkHorizontal:
+        return y % 4 < 2;
+    case HatchStyleSmallGrid:
+        return x % 4 == 0 || y % 4 == 0;
+    case HatchStyleSmallCheckerBoard:
+        return (x / 2 + y / 2) % 2 == 0;
+    case HatchStyleLargeCheckerBoard:
+        return (x / 4 + y / 4) % 2 == 0;
+    default:
+        return -1;
     }
 }
 

@@ -37,10 +37,18 @@ void PathData::AddEllipse(double x, double y, double width, double height)
     // Right middle, then the quarters ending at the bottom, left and top middles and back.
     const DevicePoint layout[13] = {
         {cx + rx, cy},
-        {cx + rx, cy + ky}, {cx + kx, cy + ry}, {cx, cy + ry},
-        {cx - kx, cy + ry}, {cx - rx, cy + ky}, {cx - rx, cy},
-        {cx - rx, cy - ky}, {cx - kx, cy - ry}, {cx, cy - ry},
-        {cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy},
+        {cx + rx, cy + ky},
+        {cx + kx, cy + ry},
+        {cx, cy + ry},
+        {cx - kx, cy + ry},
+        {cx - rx, cy + ky},
+        {cx - rx, cy},
+        {cx - rx, cy - ky},
+        {cx - kx, cy - ry},
+        {cx, cy - ry},
+        {cx + kx, cy - ry},
+        {cx + rx, cy - ky},
+        {cx + rx, cy},
     };
     Reserve(13);
     AddPoint(layout[0].x, layout[0].y, PathPointTypeStart);

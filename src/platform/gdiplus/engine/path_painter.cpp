@@ -26,8 +26,8 @@ bool IsEmpty(const GdiPixelBuffer& buffer) { return buffer.width == 0 || buffer.
 
 }  // namespace
 
-Status FillPathOnDevice(EngineState& engine, const GpGraphics& graphics, const GpBrush& brush, const PathData& path,
-    FillMode fillMode)
+Status FillPathOnDevice(
+    EngineState& engine, const GpGraphics& graphics, const GpBrush& brush, const PathData& path, FillMode fillMode)
 {
     const GdiPixelBuffer& buffer = graphics.buffer;
     if (IsEmpty(buffer) || path.Count() == 0)
@@ -51,8 +51,8 @@ Status DrawPathOnDevice(EngineState& engine, const GpGraphics& graphics, const G
     FlattenPath(path, graphics.world, GuardBox(buffer), engine.flat);
     StaircasePen staircase(buffer, Premultiply(pen.color), DashRuns(pen.dashStyle));
     for (const FlatFigure& figure : engine.flat.figures)
-        staircase.DrawFigure(&engine.flat.points[figure.first], engine.flat.smooth.begin() + std::ptrdiff_t(figure.first),
-            figure.count, figure.closed);
+        staircase.DrawFigure(&engine.flat.points[figure.first],
+            engine.flat.smooth.begin() + std::ptrdiff_t(figure.first), figure.count, figure.closed);
     return Ok;
 }
 

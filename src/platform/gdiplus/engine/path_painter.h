@@ -10,8 +10,8 @@
 
 namespace gdiplus_engine {
 
-Status FillPathOnDevice(EngineState& engine, const GpGraphics& graphics, const GpBrush& brush, const PathData& path,
-    FillMode fillMode);
+Status FillPathOnDevice(
+    EngineState& engine, const GpGraphics& graphics, const GpBrush& brush, const PathData& path, FillMode fillMode);
 
 Status DrawPathOnDevice(EngineState& engine, const GpGraphics& graphics, const GpPen& pen, const PathData& path);
 

@@ -80,16 +80,15 @@ void ScanConverter::SortByCrossing(std::vector<Edge*>& active)
         moves += i - j;
         if (moves > moveBudget) {
             // NaN last, so that the order stays a strict one whatever the crossings are.
-            std::sort(active.begin(), active.end(), [](const Edge* a, const Edge* b) {
-                return a->x < b->x || (std::isnan(b->x) && !std::isnan(a->x));
-            });
+            std::sort(active.begin(), active.end(),
+                [](const Edge* a, const Edge* b) { return a->x < b->x || (std::isnan(b->x) && !std::isnan(a->x)); });
             return;
         }
     }
 }
 
-void ScanConverter::Fill(const FlatPath& path, FillRule rule, std::int32_t width, std::int32_t height,
-    std::vector<Span>& spans)
+void ScanConverter::Fill(
+    const FlatPath& path, FillRule rule, std::int32_t width, std::int32_t height, std::vector<Span>& spans)
 {
     spans.clear();
     if (width <= 0 || height <= 0)

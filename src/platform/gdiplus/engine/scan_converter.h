@@ -16,7 +16,10 @@
 
 namespace gdiplus_engine {
 
-enum class FillRule { EvenOdd, NonZero };
+enum class FillRule {
+    EvenOdd,
+    NonZero
+};
 
 // Pixels x0 <= x < x1 of row y.
 struct Span {
@@ -36,10 +39,10 @@ public:
 private:
     struct Edge {
         double x0, y0, x1, y1;  // y0 < y1
-        double slope;           // dx / dy
-        std::int32_t winding;   // +1 downwards, -1 upwards
+        double slope;  // dx / dy
+        std::int32_t winding;  // +1 downwards, -1 upwards
         std::int32_t firstRow, lastRow;
-        double x;               // where the edge crosses the current row's centre line
+        double x;  // where the edge crosses the current row's centre line
     };
 
     void CollectEdges(const FlatPath& path, std::int32_t height);

@@ -28,16 +28,16 @@ bool IsSideNeighbour(std::int32_t dx, std::int32_t dy) { return std::abs(dx) + s
 }  // namespace
 
 StaircasePen::StaircasePen(const GdiPixelBuffer& buffer, std::uint32_t color, std::span<const double> dashRuns)
-    : buffer_(buffer)
-    , color_(color)
-    , opaque_((color >> 24) == 0xFF)
-    , dash_(dashRuns)
+    : buffer_(buffer),
+      color_(color),
+      opaque_((color >> 24) == 0xFF),
+      dash_(dashRuns)
 {
 }
 
 // The per-pixel steps, defined first so that the walks below can inline them.
 
-template <bool kInside>
+template<bool kInside>
 [[gnu::always_inline]] inline void StaircasePen::Plot(Pixel pixel)
 {
     bool outside = std::uint32_t(pixel.x) >= std::uint32_t(buffer_.width)
@@ -92,8 +92,8 @@ inline void StaircasePen::Skip(double pixels)
     drewAny_ = true;
 }
 
-void StaircasePen::DrawFigure(const DevicePoint* points, const std::vector<bool>::const_iterator smooth,
-    std::size_t count, bool closed)
+void StaircasePen::DrawFigure(
+    const DevicePoint* points, const std::vector<bool>::const_iterator smooth, std::size_t count, bool closed)
 {
     dash_.Restart();
     drewAny_ = false;
@@ -123,7 +123,7 @@ void StaircasePen::DrawFigure(const DevicePoint* points, const std::vector<bool>
     havePending_ = false;
 }
 
-template <bool kInside>
+template<bool kInside>
 void StaircasePen::Segment(DevicePoint from, DevicePoint to, bool smoothEnd)
 {
     bool xMajor = std::fabs(to.x - from.x) >= std::fabs(to.y - from.y);
@@ -219,7 +219,5 @@ void StaircasePen::Segment(DevicePoint from, DevicePoint to, bool smoothEnd)
 }
 
 void StaircasePen::FinishSegment(DevicePoint to, bool smoothEnd) { Push({ToPixel(to.x), ToPixel(to.y)}, !smoothEnd); }
-
-
 
 }  // namespace gdiplus_engine

@@ -34,8 +34,8 @@ public:
     StaircasePen(const GdiPixelBuffer& buffer, std::uint32_t color, std::span<const double> dashRuns);
 
     // points[0..count) with smooth[i] telling whether point i lies inside a flattened curve.
-    void DrawFigure(const DevicePoint* points, const std::vector<bool>::const_iterator smooth, std::size_t count,
-        bool closed);
+    void DrawFigure(
+        const DevicePoint* points, const std::vector<bool>::const_iterator smooth, std::size_t count, bool closed);
 
 private:
     // 32-bit coordinates: off-buffer ones are clamped far outside, and the pair fits one
@@ -47,7 +47,7 @@ private:
     };
 
     // kInside: the whole figure lies inside the buffer, so nothing is skipped or clipped.
-    template <bool kInside>
+    template<bool kInside>
     void Segment(DevicePoint from, DevicePoint to, bool smoothEnd);
     // Ends a segment on its end vertex's pixel.
     void FinishSegment(DevicePoint to, bool smoothEnd);
@@ -55,7 +55,7 @@ private:
     void Push(Pixel pixel, bool kept);
     void Skip(double pixels);
     void Accept(Pixel pixel);
-    template <bool kInside>
+    template<bool kInside>
     void Plot(Pixel pixel);
 
     GdiPixelBuffer buffer_;

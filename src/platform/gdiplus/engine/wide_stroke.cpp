@@ -24,7 +24,7 @@ bool BandFitsCairo(const GpGraphics& graphics, const PathData& path, double devi
 }
 
 // Adds the path to cr, each point mapped by map.
-template <class Map>
+template<class Map>
 void AddPath(cairo_t* cr, const PathData& path, Map map)
 {
     const std::vector<PathPoint>& points = path.Points();

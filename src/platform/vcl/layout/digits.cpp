@@ -11,8 +11,7 @@ std::string_view ReadDigits(TextCursor& cursor, bool (*isDigit)(char))
     return cursor.From(start);
 }
 
-std::optional<std::uint64_t> DigitsValue(std::string_view digits, unsigned base,
-                                         std::uint64_t max)
+std::optional<std::uint64_t> DigitsValue(std::string_view digits, unsigned base, std::uint64_t max)
 {
     std::uint64_t value = 0;
     for (char c : digits) {

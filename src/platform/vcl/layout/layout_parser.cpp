@@ -13,7 +13,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // One statement per line: "object Name: Class", "Name = value" or "end".
 class LayoutParser {
 public:
-    explicit LayoutParser(TextCursor& cursor) : FCursor(cursor) {}
+    explicit LayoutParser(TextCursor& cursor) : FCursor(cursor) { }
 
     Object ParseRoot()
     {
@@ -35,16 +35,15 @@ private:
     {
         TextPosition start = FCursor.Position();
         if (depth > kMaxObjectDepth)
-            FCursor.Fail(start, "expected objects nested at most " +
-                                    std::to_string(kMaxObjectDepth) + " deep");
+            FCursor.Fail(start, "expected objects nested at most " + std::to_string(kMaxObjectDepth) + " deep");
         Object object;
         object.line = ContractLine(start.line);
         ParseHeader(start, object);
         for (;;) {
             FCursor.SkipBlankLines();
             if (FCursor.AtEnd())
-                FCursor.FailAtEnd("expected \"end\" to close object " + object.name +
-                                  " of line " + std::to_string(object.line));
+                FCursor.FailAtEnd(
+                    "expected \"end\" to close object " + object.name + " of line " + std::to_string(object.line));
             if (FCursor.AtKeyword("end")) {
                 ParseEnd();
                 return object;
@@ -128,9 +127,7 @@ Error EncodingError(std::string_view resource, std::string_view text, EncodingPr
     for (std::size_t i = 0; i < problem.offset; ++i)
         line += text[i] == '\n';
     return MakeError(resource, line, EscapedBytes(text.substr(problem.offset, problem.length)),
-                     problem.kind == EncodingProblem::Kind::NulByte
-                         ? "expected text without NUL bytes"
-                         : "expected UTF-8 text");
+        problem.kind == EncodingProblem::Kind::NulByte ? "expected text without NUL bytes" : "expected UTF-8 text");
 }
 
 }  // namespace

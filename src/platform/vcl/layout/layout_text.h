@@ -24,15 +24,21 @@
 namespace vcl::layout {
 
 struct Value {
-    enum class Kind { Integer, Float, String, Identifier, Set };
+    enum class Kind {
+        Integer,
+        Float,
+        String,
+        Identifier,
+        Set
+    };
     Kind kind = Kind::Integer;
-    std::int64_t integer = 0;     // Integer
-    double number = 0.0;          // Float
-    std::u16string text;          // String, decoded (quoted runs and #nnn character codes joined)
-    std::string identifier;       // Identifier, as written (True, clBtnFace, FormCreate, ...)
+    std::int64_t integer = 0;  // Integer
+    double number = 0.0;  // Float
+    std::u16string text;  // String, decoded (quoted runs and #nnn character codes joined)
+    std::string identifier;  // Identifier, as written (True, clBtnFace, FormCreate, ...)
     std::vector<std::string> items;  // Set members, as written, in order
-    int line = 0;                 // 1-based line of the value
-    std::string source;           // the value as written, for messages
+    int line = 0;  // 1-based line of the value
+    std::string source;  // the value as written, for messages
 };
 
 struct Property {
@@ -42,7 +48,7 @@ struct Property {
 };
 
 struct Object {
-    std::string name;       // Form1
+    std::string name;  // Form1
     std::string className;  // TForm1
     std::vector<Property> properties;
     std::vector<Object> children;  // in layout order
@@ -55,7 +61,7 @@ struct Object {
 struct Error {
     std::string resource;
     int line = 0;
-    std::string text;     // the offending text, as Excerpt quotes it
+    std::string text;  // the offending text, as Excerpt quotes it
     std::string message;  // what was expected instead
     std::string Describe() const;
 };

@@ -10,26 +10,23 @@ namespace {
 constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int64_t>::max();
 constexpr std::uint64_t kMaxNegative = kMaxPositive + 1;
 
-void SetInteger(const TextCursor& cursor, TextPosition start, std::string_view digits,
-                unsigned base, bool negative, Value& value)
+void SetInteger(
+    const TextCursor& cursor, TextPosition start, std::string_view digits, unsigned base, bool negative, Value& value)
 {
-    std::optional<std::uint64_t> magnitude =
-        DigitsValue(digits, base, negative ? kMaxNegative : kMaxPositive);
+    std::optional<std::uint64_t> magnitude = DigitsValue(digits, base, negative ? kMaxNegative : kMaxPositive);
     if (!magnitude)
-        cursor.Fail(start,
-                    "expected an integer from -9223372036854775808 to 9223372036854775807");
+        cursor.Fail(start, "expected an integer from -9223372036854775808 to 9223372036854775807");
     value.kind = Value::Kind::Integer;
     // Unsigned negation wraps to the two's complement, which C++20 converts exactly; this also
     // covers the magnitude 2^63 that a signed negation could not.
     value.integer = static_cast<std::int64_t>(negative ? 0 - *magnitude : *magnitude);
 }
 
-void SetFloat(const TextCursor& cursor, TextPosition start, std::string_view digits,
-              bool negative, Value& value)
+void SetFloat(const TextCursor& cursor, TextPosition start, std::string_view digits, bool negative, Value& value)
 {
     double number = 0.0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc{} || end != digits.data() + digits.size())
+    if (error != std::errc {} || end != digits.data() + digits.size())
         cursor.Fail(start, "expected a number within the range of a double");
     value.kind = Value::Kind::Float;
     value.number = negative ? -number : number;

@@ -1,5 +1,5 @@
-#include "embedded_resource.h"
 #include "resources.h"
+#include "embedded_resource.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +12,7 @@ constinit EmbeddedResource* gFirstResource = nullptr;
 
 const EmbeddedResource* Find(std::string_view name)
 {
-    for (const EmbeddedResource* resource = EmbeddedResource::First(); resource;
-         resource = resource->Next())
+    for (const EmbeddedResource* resource = EmbeddedResource::First(); resource; resource = resource->Next())
         if (resource->Name() == name)
             return resource;
     return nullptr;
@@ -21,13 +20,14 @@ const EmbeddedResource* Find(std::string_view name)
 
 }  // namespace
 
-EmbeddedResource::EmbeddedResource(std::string_view name,
-                                   std::span<const std::byte> bytes) noexcept
-    : FName(name), FBytes(bytes), FNext(gFirstResource)
+EmbeddedResource::EmbeddedResource(std::string_view name, std::span<const std::byte> bytes) noexcept
+    : FName(name),
+      FBytes(bytes),
+      FNext(gFirstResource)
 {
     if (Find(name)) {
-        std::fprintf(stderr, "embedded resource \"%.*s\" is registered twice\n",
-                     static_cast<int>(name.size()), name.data());
+        std::fprintf(
+            stderr, "embedded resource \"%.*s\" is registered twice\n", static_cast<int>(name.size()), name.data());
         std::abort();
     }
     gFirstResource = this;

@@ -12,10 +12,7 @@ constexpr bool IsLowSurrogate(std::uint64_t unit) { return unit >= 0xDC00 && uni
 // must be followed by a low one, and a low one preceded by a high one.
 class StringBuilder {
 public:
-    StringBuilder(TextCursor& cursor, std::u16string& text)
-        : FCursor(cursor), FText(text)
-    {
-    }
+    StringBuilder(TextCursor& cursor, std::u16string& text) : FCursor(cursor), FText(text) { }
 
     // 'text', with '' standing for one quote; the cursor is at the opening quote.
     void ReadQuoted()
@@ -51,8 +48,7 @@ public:
             FCursor.Fail(piece, "expected a character code from 1 to 65535");
         if (IsLowSurrogate(*unit)) {
             if (!FPendingHigh)
-                FCursor.Fail(piece,
-                             "expected a high surrogate (#55296 to #56319) before a low surrogate");
+                FCursor.Fail(piece, "expected a high surrogate (#55296 to #56319) before a low surrogate");
             FPendingHigh.reset();
         } else {
             ExpectNoPendingHigh();
@@ -76,8 +72,7 @@ private:
     void ExpectNoPendingHigh() const
     {
         if (FPendingHigh)
-            FCursor.Fail(*FPendingHigh,
-                         "expected a low surrogate (#56320 to #57343) after a high surrogate");
+            FCursor.Fail(*FPendingHigh, "expected a low surrogate (#56320 to #57343) after a high surrogate");
     }
 
     TextCursor& FCursor;
@@ -85,10 +80,7 @@ private:
     std::optional<TextPosition> FPendingHigh;
 };
 
-bool AtStringPiece(const TextCursor& cursor)
-{
-    return cursor.Peek() == '\'' || cursor.Peek() == '#';
-}
+bool AtStringPiece(const TextCursor& cursor) { return cursor.Peek() == '\'' || cursor.Peek() == '#'; }
 
 // After a piece: blanks, then '+' continues the string with the next piece, which may stand
 // on a later line.

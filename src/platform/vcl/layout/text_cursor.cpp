@@ -8,7 +8,9 @@
 namespace vcl::layout {
 
 TextCursor::TextCursor(std::string_view resource, std::string_view text, std::size_t start)
-    : FResource(resource), FText(text), FOffset(start)
+    : FResource(resource),
+      FText(text),
+      FOffset(start)
 {
 }
 
@@ -73,13 +75,12 @@ std::string_view TextCursor::ReadDottedName(TextPosition statement)
 
 void TextCursor::Fail(TextPosition at, std::string message) const
 {
-    throw SyntaxError{MakeError(FResource, at.line, Excerpt(FText.substr(at.offset)),
-                                std::move(message))};
+    throw SyntaxError {MakeError(FResource, at.line, Excerpt(FText.substr(at.offset)), std::move(message))};
 }
 
 void TextCursor::FailAtEnd(std::string message) const
 {
-    throw SyntaxError{MakeError(FResource, FLastContentLine, {}, std::move(message))};
+    throw SyntaxError {MakeError(FResource, FLastContentLine, {}, std::move(message))};
 }
 
 void AppendEscapedByte(std::string& out, unsigned char byte)
@@ -88,15 +89,11 @@ void AppendEscapedByte(std::string& out, unsigned char byte)
     out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
 }
 
-int ContractLine(std::size_t line)
-{
-    return static_cast<int>(std::min<std::size_t>(line, INT_MAX));
-}
+int ContractLine(std::size_t line) { return static_cast<int>(std::min<std::size_t>(line, INT_MAX)); }
 
-Error MakeError(std::string_view resource, std::size_t line, std::string text,
-                std::string message)
+Error MakeError(std::string_view resource, std::size_t line, std::string text, std::string message)
 {
-    return Error{std::string(resource), ContractLine(line), std::move(text), std::move(message)};
+    return Error {std::string(resource), ContractLine(line), std::move(text), std::move(message)};
 }
 
 }  // namespace vcl::layout

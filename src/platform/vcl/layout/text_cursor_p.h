@@ -34,7 +34,7 @@ public:
     TextPosition Position() const { return {FOffset, FLine}; }
     std::string_view From(TextPosition start) const;
 
-    void SkipBlanks();      // on the current line
+    void SkipBlanks();  // on the current line
     void SkipBlankLines();  // blanks and line ends
     bool AtLineEnd() const { return AtEnd() || Peek() == '\n'; }
     // True when the cursor stands at `word` written as a whole name (not "objects").
@@ -66,7 +66,6 @@ void AppendEscapedByte(std::string& out, unsigned char byte);
 // A line as the contract holds it: lines beyond int's range are clamped.
 int ContractLine(std::size_t line);
 
-Error MakeError(std::string_view resource, std::size_t line, std::string text,
-                std::string message);
+Error MakeError(std::string_view resource, std::size_t line, std::string text, std::string message);
 
 }  // namespace vcl::layout

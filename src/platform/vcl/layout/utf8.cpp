@@ -8,7 +8,7 @@ struct ByteRange {
     unsigned char high;
 };
 
-constexpr ByteRange kContinuation{0x80, 0xBF};
+constexpr ByteRange kContinuation {0x80, 0xBF};
 
 // The well-formed sequences of the Unicode standard (table 3-7): the ranges allowed for the
 // second byte depend on the first, which rules out overlong forms, surrogates and code points
@@ -20,21 +20,26 @@ struct SequenceShape {
 
 std::optional<SequenceShape> ShapeOf(unsigned char lead)
 {
-    if (lead >= 0xC2 && lead <= 0xDF) return SequenceShape{2, kContinuation};
-    if (lead == 0xE0) return SequenceShape{3, {0xA0, 0xBF}};
-    if (lead >= 0xE1 && lead <= 0xEC) return SequenceShape{3, kContinuation};
-    if (lead == 0xED) return SequenceShape{3, {0x80, 0x9F}};
-    if (lead >= 0xEE && lead <= 0xEF) return SequenceShape{3, kContinuation};
-    if (lead == 0xF0) return SequenceShape{4, {0x90, 0xBF}};
-    if (lead >= 0xF1 && lead <= 0xF3) return SequenceShape{4, kContinuation};
-    if (lead == 0xF4) return SequenceShape{4, {0x80, 0x8F}};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return SequenceShape {2, kContinuation};
+    if (lead == 0xE0)
+        return SequenceShape {3, {0xA0, 0xBF}};
+    if (lead >= 0xE1 && lead <= 0xEC)
+        return SequenceShape {3, kContinuation};
+    if (lead == 0xED)
+        return SequenceShape {3, {0x80, 0x9F}};
+    if (lead >= 0xEE && lead <= 0xEF)
+        return SequenceShape {3, kContinuation};
+    if (lead == 0xF0)
+        return SequenceShape {4, {0x90, 0xBF}};
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return SequenceShape {4, kContinuation};
+    if (lead == 0xF4)
+        return SequenceShape {4, {0x80, 0x8F}};
     return std::nullopt;
 }
 
-bool InRange(unsigned char byte, ByteRange range)
-{
-    return byte >= range.low && byte <= range.high;
-}
+bool InRange(unsigned char byte, ByteRange range) { return byte >= range.low && byte <= range.high; }
 
 }  // namespace
 
@@ -44,21 +49,20 @@ std::optional<EncodingProblem> FindEncodingProblem(std::string_view text)
     while (offset < text.size()) {
         auto lead = static_cast<unsigned char>(text[offset]);
         if (lead == 0)
-            return EncodingProblem{EncodingProblem::Kind::NulByte, offset, 1};
+            return EncodingProblem {EncodingProblem::Kind::NulByte, offset, 1};
         if (lead < 0x80) {
             ++offset;
             continue;
         }
         std::optional<SequenceShape> shape = ShapeOf(lead);
         if (!shape)
-            return EncodingProblem{EncodingProblem::Kind::InvalidUtf8, offset, 1};
+            return EncodingProblem {EncodingProblem::Kind::InvalidUtf8, offset, 1};
         std::size_t valid = 1;
         while (valid < shape->length && offset + valid < text.size()
-               && InRange(static_cast<unsigned char>(text[offset + valid]),
-                          valid == 1 ? shape->second : kContinuation))
+            && InRange(static_cast<unsigned char>(text[offset + valid]), valid == 1 ? shape->second : kContinuation))
             ++valid;
         if (valid < shape->length)
-            return EncodingProblem{EncodingProblem::Kind::InvalidUtf8, offset, valid};
+            return EncodingProblem {EncodingProblem::Kind::InvalidUtf8, offset, valid};
         offset += valid;
     }
     return std::nullopt;

@@ -11,7 +11,10 @@ namespace vcl::layout {
 
 // The first place where a text stops being well-formed UTF-8, or holds a NUL byte.
 struct EncodingProblem {
-    enum class Kind { InvalidUtf8, NulByte };
+    enum class Kind {
+        InvalidUtf8,
+        NulByte
+    };
     Kind kind;
     std::size_t offset;
     std::size_t length;  // the bytes that cannot start or complete a character (at least 1)

@@ -26,8 +26,7 @@ void ParseString(TextCursor& cursor, Value& value);
 // Digit runs shared by numbers and character codes.
 std::string_view ReadDigits(TextCursor& cursor, bool (*isDigit)(char));
 // The value of a run of digits, or nothing when it exceeds `max`.
-std::optional<std::uint64_t> DigitsValue(std::string_view digits, unsigned base,
-                                         std::uint64_t max);
+std::optional<std::uint64_t> DigitsValue(std::string_view digits, unsigned base, std::uint64_t max);
 // A number glued to a letter ("12px", "#65a") is refused at `start` rather than read as two
 // tokens.
 void ExpectNumberEnd(const TextCursor& cursor, TextPosition start);

@@ -15,7 +15,9 @@ int AlignmentFor(TTextFormat format)
 {
     int flags = 0;
     flags |= format.Contains(tfCenter) ? Qt::AlignHCenter : format.Contains(tfRight) ? Qt::AlignRight : Qt::AlignLeft;
-    flags |= format.Contains(tfVerticalCenter) ? Qt::AlignVCenter : format.Contains(tfBottom) ? Qt::AlignBottom : Qt::AlignTop;
+    flags |= format.Contains(tfVerticalCenter) ? Qt::AlignVCenter
+        : format.Contains(tfBottom)            ? Qt::AlignBottom
+                                               : Qt::AlignTop;
     flags |= format.Contains(tfWordBreak) && !format.Contains(tfSingleLine) ? Qt::TextWordWrap : Qt::TextSingleLine;
     return flags;
 }

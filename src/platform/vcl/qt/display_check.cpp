@@ -1,9 +1,9 @@
 #include "display_check.h"
 
-#include <QtGlobal>
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,7 +62,8 @@ std::string FailedDisplayLine()
         return "cannot open display " + Environment("DISPLAY") + ": no X display available";
     if (!platforms.empty() && platforms.front().starts_with("wayland"))
         return "cannot open display " + Environment("WAYLAND_DISPLAY") + ": no Wayland display available";
-    return "cannot start the window system platform \"" + (platforms.empty() ? std::string() : platforms.front()) + "\"";
+    return "cannot start the window system platform \"" + (platforms.empty() ? std::string() : platforms.front())
+        + "\"";
 }
 
 struct HeldMessage {

@@ -92,7 +92,8 @@ void FormWindow::ReportGeometry()
 }
 
 FormWindowPeer::FormWindowPeer(TForm& form)
-    : WidgetPeer<FormPeer>(new FormWindow(&form), Qt::NoFocus, Qt::NoFocus), FWindow(static_cast<FormWindow*>(FWidget.data()))
+    : WidgetPeer<FormPeer>(new FormWindow(&form), Qt::NoFocus, Qt::NoFocus),
+      FWindow(static_cast<FormWindow*>(FWidget.data()))
 {
 }
 

@@ -45,7 +45,7 @@ public:
     explicit FormWindowPeer(TForm& form);
 
     void DetachControl() override;
-    void SetParent(ControlPeer*) override {}
+    void SetParent(ControlPeer*) override { }
     // left and top place the frame; width and height are the frame's, the client area is
     // smaller by the frame the window system draws (none until it has told).
     void SetBounds(int left, int top, int width, int height) override;

@@ -124,7 +124,9 @@ std::vector<IcoImage> ReadDirectory(const QByteArray& file)
 class IcoIconEngine final : public QIconEngine {
 public:
     IcoIconEngine(QByteArray file, std::vector<IcoImage> images)
-        : FFile(std::move(file)), FImages(std::move(images)), FPixmaps(FImages.size())
+        : FFile(std::move(file)),
+          FImages(std::move(images)),
+          FPixmaps(FImages.size())
     {
     }
 
@@ -147,9 +149,8 @@ public:
         if (FImages.empty() || size.isEmpty())
             return {};
         const QSize best = FImages[BestFor(size)].size;
-        return best.width() <= size.width() && best.height() <= size.height()
-            ? best
-            : best.scaled(size, Qt::KeepAspectRatio);
+        return best.width() <= size.width() && best.height() <= size.height() ? best
+                                                                              : best.scaled(size, Qt::KeepAspectRatio);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override

@@ -2,7 +2,9 @@
 
 namespace vcl::qt {
 
-LabelPeer::LabelPeer() : WidgetPeer<ControlPeer>(new QLabel, Qt::NoFocus, Qt::NoFocus), FLabel(static_cast<QLabel*>(FWidget.data()))
+LabelPeer::LabelPeer()
+    : WidgetPeer<ControlPeer>(new QLabel, Qt::NoFocus, Qt::NoFocus),
+      FLabel(static_cast<QLabel*>(FWidget.data()))
 {
     // Captions are text, never markup: "<b>" shows as written.
     FLabel->setTextFormat(Qt::PlainText);

@@ -7,7 +7,7 @@
 
 namespace vcl::qt {
 
-PaintedWidget::PaintedWidget(TCustomControl* control) : FControl(control) {}
+PaintedWidget::PaintedWidget(TCustomControl* control) : FControl(control) { }
 
 void PaintedWidget::SetOpaque(bool opaque)
 {

@@ -11,11 +11,17 @@
 
 namespace vcl::qt {
 
-inline QString ToQString(std::u16string_view text) { return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())); }
+inline QString ToQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
 
 inline QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
-inline COLORREF FromQColor(const QColor& color) { return RGB(std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())); }
+inline COLORREF FromQColor(const QColor& color)
+{
+    return RGB(std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()));
+}
 
 inline QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(), rect.Height()); }
 

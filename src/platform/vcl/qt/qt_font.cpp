@@ -1,8 +1,8 @@
 #include "qt_font.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 
 #include <cmath>

@@ -61,7 +61,10 @@ std::unique_ptr<TrackBarPeer> QtToolkit::CreateTrackBarPeer(TTrackBar& control)
     return std::make_unique<SliderPeer>(control);
 }
 
-std::unique_ptr<FormPeer> QtToolkit::CreateFormPeer(TForm& control) { return std::make_unique<FormWindowPeer>(control); }
+std::unique_ptr<FormPeer> QtToolkit::CreateFormPeer(TForm& control)
+{
+    return std::make_unique<FormWindowPeer>(control);
+}
 
 void QtToolkit::RunLoop() { FApplication->exec(); }
 
@@ -77,7 +80,8 @@ COLORREF QtToolkit::SystemColor(int index) const { return SystemPaletteColor(ind
 
 TSize QtToolkit::TextExtent(const TFont& font, std::u16string_view text) const { return MeasureText(font, text); }
 
-void QtToolkit::DrawText(HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const
+void QtToolkit::DrawText(
+    HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const
 {
     DrawBufferText(dc, rect, text, font, format);
 }

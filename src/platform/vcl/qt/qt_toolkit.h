@@ -30,8 +30,8 @@ public:
 
     COLORREF SystemColor(int index) const override;
     TSize TextExtent(const TFont& font, std::u16string_view text) const override;
-    void DrawText(HDC dc, const TRect& rect, std::u16string_view text, const TFont& font,
-                  TTextFormat format) const override;
+    void DrawText(
+        HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const override;
 
     TRect ScreenRect() const override;
     TRect DesktopRect() const override;

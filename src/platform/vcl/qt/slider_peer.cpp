@@ -10,7 +10,8 @@ namespace vcl::qt {
 
 SliderPeer::SliderPeer(TTrackBar& control)
     : WidgetPeer<TrackBarPeer>(new QSlider(Qt::Horizontal), Qt::StrongFocus, Qt::ClickFocus),
-      FSlider(static_cast<QSlider*>(FWidget.data())), FControl(&control)
+      FSlider(static_cast<QSlider*>(FWidget.data())),
+      FControl(&control)
 {
     // The slider is the connection's context: the connection ends with it.
     QObject::connect(FSlider, &QSlider::valueChanged, FSlider, [this](int value) {
@@ -43,9 +44,9 @@ void SliderPeer::SetTicks(TTickStyle style, TTickMark marks, int frequency)
         FSlider->setTickPosition(QSlider::NoTicks);
         return;
     }
-    QSlider::TickPosition position = marks == tmBoth      ? QSlider::TicksBothSides
-                                     : marks == tmTopLeft ? QSlider::TicksAbove
-                                                          : QSlider::TicksBelow;
+    QSlider::TickPosition position = marks == tmBoth ? QSlider::TicksBothSides
+        : marks == tmTopLeft                         ? QSlider::TicksAbove
+                                                     : QSlider::TicksBelow;
     FSlider->setTickPosition(position);
     // Manual ticks: only the two ends, one interval apart.
     int range = FSlider->maximum() - FSlider->minimum();

@@ -33,7 +33,9 @@ class WidgetPeer : public Interface, public QtPeer {
 public:
     // Takes the widget. tabStopPolicy is its focus policy as a tab stop, otherPolicy otherwise.
     WidgetPeer(QWidget* widget, Qt::FocusPolicy tabStopPolicy, Qt::FocusPolicy otherPolicy)
-        : FWidget(widget), FTabStopPolicy(tabStopPolicy), FOtherPolicy(otherPolicy)
+        : FWidget(widget),
+          FTabStopPolicy(tabStopPolicy),
+          FOtherPolicy(otherPolicy)
     {
         FWidget->setFocusPolicy(otherPolicy);
     }
@@ -42,7 +44,7 @@ public:
 
     QWidget* Widget() const override { return FWidget; }
 
-    void DetachControl() override {}
+    void DetachControl() override { }
 
     void SetParent(ControlPeer* parent) override
     {
@@ -51,14 +53,17 @@ public:
         FWidget->setGeometry(geometry);
         ApplyVisibility();
     }
-    void SetBounds(int left, int top, int width, int height) override { FWidget->setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height) override
+    {
+        FWidget->setGeometry(left, top, width, height);
+    }
     void SetVisible(bool visible) override
     {
         FWantVisible = visible;
         ApplyVisibility();
     }
     void SetEnabled(bool enabled) override { FWidget->setEnabled(enabled); }
-    void SetCaption(const UnicodeString&) override {}
+    void SetCaption(const UnicodeString&) override { }
     void SetFont(const TFont& font) override
     {
         FWidget->setFont(ToQFont(font));
@@ -69,8 +74,8 @@ public:
         palette.setColor(QPalette::ButtonText, text);
         FWidget->setPalette(palette);
     }
-    void SetColor(TColor) override {}
-    void SetOpaque(bool) override {}
+    void SetColor(TColor) override { }
+    void SetOpaque(bool) override { }
     void SetTabStop(bool tabStop) override { FWidget->setFocusPolicy(tabStop ? FTabStopPolicy : FOtherPolicy); }
     void SetTabSuccessor(ControlPeer* next) override
     {

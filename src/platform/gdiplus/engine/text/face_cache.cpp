@@ -41,7 +41,7 @@ private:
     // is hundreds of pages.
     bool Allocate(int file)
     {
-        struct stat status {};
+        struct stat status { };
         if (fstat(file, &status) != 0 || status.st_size <= 0)
             return false;
         size_ = static_cast<std::size_t>(status.st_size);
@@ -107,7 +107,7 @@ std::unique_ptr<FaceCache::Entry> FaceCache::OpenEntry(FaceDescription const& de
     std::optional<FaceMetrics> const metrics = ComputeFaceMetrics(face->units_per_EM, ReadFaceExtents(face));
     if (!metrics)
         return nullptr;
-    entry->open = OpenFace{face, *metrics};
+    entry->open = OpenFace {face, *metrics};
     return entry;
 }
 

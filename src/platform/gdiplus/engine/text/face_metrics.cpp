@@ -18,7 +18,7 @@ bool FitsMetric(long value) { return value >= 0 && value <= std::numeric_limits<
 
 FaceExtents ReadFaceExtents(FT_Face face)
 {
-    FaceExtents extents{face->ascender, -face->descender, face->ascender, face->descender,
+    FaceExtents extents {face->ascender, -face->descender, face->ascender, face->descender,
         face->height - (face->ascender - face->descender)};
     if (auto const* hhea = static_cast<TT_HoriHeader const*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA))) {
         extents.horizontalAscender = hhea->Ascender;
@@ -44,7 +44,7 @@ std::optional<FaceMetrics> ComputeFaceMetrics(long unitsPerEm, FaceExtents const
     if (unitsPerEm <= 0 || !FitsMetric(unitsPerEm) || !FitsMetric(extents.winAscent) || !FitsMetric(extents.winDescent)
         || !FitsMetric(lineSpacing))
         return std::nullopt;
-    return FaceMetrics{static_cast<std::uint16_t>(unitsPerEm), static_cast<std::uint16_t>(extents.winAscent),
+    return FaceMetrics {static_cast<std::uint16_t>(unitsPerEm), static_cast<std::uint16_t>(extents.winAscent),
         static_cast<std::uint16_t>(extents.winDescent), static_cast<std::uint16_t>(lineSpacing)};
 }
 

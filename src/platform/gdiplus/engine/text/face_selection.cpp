@@ -28,7 +28,7 @@ std::optional<std::size_t> SelectFace(std::span<const FaceDescription> faces, Fo
         FaceDescription const& face = faces[i];
         if (face.slant != wantedSlant || (wantsBold && face.weightClass < kLightestBoldWeight))
             continue;
-        std::tuple<int, int, bool> const rank{std::abs(face.widthPercent - kNormalWidth),
+        std::tuple<int, int, bool> const rank {std::abs(face.widthPercent - kNormalWidth),
             std::abs(face.weightClass - targetWeight), face.weightClass > targetWeight};
         if (!best || rank < bestRank) {
             best = i;

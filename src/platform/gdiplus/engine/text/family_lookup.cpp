@@ -94,8 +94,8 @@ FontResult FamilyLookup::Find(std::string const& name, FontFamilyEntry& family)
     // fontconfig's listing compares family names ignoring blanks as well as case, so it
     // returns a superset; MatchingFamilyName keeps the exact ones.
     Pattern const pattern(FcPatternCreate());
-    ObjectSet const objects(FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH,
-        FC_OUTLINE, FC_VARIABLE, static_cast<char*>(nullptr)));
+    ObjectSet const objects(FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_OUTLINE,
+        FC_VARIABLE, static_cast<char*>(nullptr)));
     if (!pattern || !objects || !FcPatternAddString(pattern.get(), FC_FAMILY, AsFcString(name)))
         return FontResult::Failed;
     FontSet const fonts(FcFontList(configuration, pattern.get(), objects.get()));

@@ -48,7 +48,7 @@ FontResult FontLibrary::State::ChooseFace(FontFamilyEntry const& family, FontSty
     // FIXME: Underline and strikeout are accepted but not drawn.
     if ((style & ~kKnownStyleBits) != 0)
         return FontResult::Failed;
-    auto [slot, isNew] = choices.try_emplace({&family, style}, Choice{nullptr, FontResult::StyleNotInstalled});
+    auto [slot, isNew] = choices.try_emplace({&family, style}, Choice {nullptr, FontResult::StyleNotInstalled});
     if (isNew) {
         if (std::optional<std::size_t> const chosen = SelectFace(family.faces, style)) {
             slot->second.face = faces.Open(family.faces[*chosen]);
@@ -70,7 +70,7 @@ FontFamilyEntry const* FontLibrary::State::Keep(FontFamilyEntry&& family)
     return families.back().get();
 }
 
-FontLibrary::FontLibrary() : state_(std::make_unique<State>()) {}
+FontLibrary::FontLibrary() : state_(std::make_unique<State>()) { }
 
 FontLibrary::~FontLibrary() = default;
 
@@ -125,7 +125,8 @@ FontResult FontLibrary::AppendString(FontFamilyEntry const& family, FontStyleBit
     if (!AppendStringOutline(*face, text, emSize, layout, state_->outlineScratch, newPoints, newTypes))
         return FontResult::Failed;
     // A size or place so large that a point leaves float's range gives no usable path.
-    if (!std::all_of(newPoints.begin(), newPoints.end(), [](OutlinePoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
+    if (!std::all_of(newPoints.begin(), newPoints.end(),
+            [](OutlinePoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
         return FontResult::Failed;
     // Reserving both first means neither insertion below can throw, so both happen or neither.
     points.reserve(points.size() + newPoints.size());

@@ -29,13 +29,17 @@ inline constexpr std::uint8_t kPointCloseSubpath = 0x80;
 
 // A face's metrics in font units.
 struct FaceMetrics {
-    std::uint16_t emHeight;     // units per em
-    std::uint16_t cellAscent;   // OS/2 usWinAscent
+    std::uint16_t emHeight;  // units per em
+    std::uint16_t cellAscent;  // OS/2 usWinAscent
     std::uint16_t cellDescent;  // OS/2 usWinDescent
     std::uint16_t lineSpacing;  // ascent + descent + the part of hhea's line gap that exceeds them
 };
 
-enum class TextAlignment { Near, Center, Far };
+enum class TextAlignment {
+    Near,
+    Center,
+    Far
+};
 
 // Style bits as GDI+'s FontStyle: 0 regular, 1 bold, 2 italic, 3 bold italic.
 using FontStyleBits = std::int32_t;
@@ -55,9 +59,9 @@ struct TextLayout {
 
 enum class FontResult {
     Ok,
-    NotInstalled,       // no installed family has that name
+    NotInstalled,  // no installed family has that name
     StyleNotInstalled,  // the family exists but has no face of the requested style
-    Failed,             // fontconfig or FreeType could not do what was asked
+    Failed,  // fontconfig or FreeType could not do what was asked
 };
 
 // An installed family, as found by FindFamily. Owned by the library; valid until it is destroyed.
@@ -92,9 +96,8 @@ public:
     // Empty text appends nothing and succeeds. Failed for an emSize that is not finite and
     // positive, a layout that is not finite or has an unknown alignment, or outlines that would
     // leave float's range; on any failure nothing is appended.
-    FontResult AppendString(const FontFamilyEntry& family, FontStyleBits style, std::u16string_view text,
-        float emSize, const TextLayout& layout, std::vector<OutlinePoint>& points,
-        std::vector<std::uint8_t>& types);
+    FontResult AppendString(const FontFamilyEntry& family, FontStyleBits style, std::u16string_view text, float emSize,
+        const TextLayout& layout, std::vector<OutlinePoint>& points, std::vector<std::uint8_t>& types);
 
 private:
     struct State;

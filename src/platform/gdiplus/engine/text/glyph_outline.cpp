@@ -13,19 +13,30 @@ struct FontPoint {
     double y;
 };
 
-FontPoint ToFontPoint(FT_Vector const* vector) { return {static_cast<double>(vector->x), static_cast<double>(vector->y)}; }
+FontPoint ToFontPoint(FT_Vector const* vector)
+{
+    return {static_cast<double>(vector->x), static_cast<double>(vector->y)};
+}
 
 // Receives FreeType's decomposition of one outline. The callbacks run inside FreeType's C
 // code, so no exception may leave them: a failed allocation is recorded and stops the walk.
 class FigureWriter {
 public:
     FigureWriter(GlyphPlacement const& placement, std::vector<OutlinePoint>& points, std::vector<std::uint8_t>& types)
-        : placement_(placement), points_(points), types_(types)
+        : placement_(placement),
+          points_(points),
+          types_(types)
     {
     }
 
-    static int MoveTo(FT_Vector const* to, void* self) { return static_cast<FigureWriter*>(self)->Start(ToFontPoint(to)); }
-    static int LineTo(FT_Vector const* to, void* self) { return static_cast<FigureWriter*>(self)->Line(ToFontPoint(to)); }
+    static int MoveTo(FT_Vector const* to, void* self)
+    {
+        return static_cast<FigureWriter*>(self)->Start(ToFontPoint(to));
+    }
+    static int LineTo(FT_Vector const* to, void* self)
+    {
+        return static_cast<FigureWriter*>(self)->Line(ToFontPoint(to));
+    }
     static int ConicTo(FT_Vector const* control, FT_Vector const* to, void* self)
     {
         return static_cast<FigureWriter*>(self)->Conic(ToFontPoint(control), ToFontPoint(to));
@@ -43,7 +54,8 @@ public:
         figureOpen_ = false;
         // FreeType ends every contour with a line back to its first point; closing the figure
         // draws that edge already, so a closing line of that kind is dropped.
-        if (lastSegmentIsLine_ && points_.size() - figureStart_ > 1 && current_.x == start_.x && current_.y == start_.y) {
+        if (lastSegmentIsLine_ && points_.size() - figureStart_ > 1 && current_.x == start_.x
+            && current_.y == start_.y) {
             points_.pop_back();
             types_.pop_back();
         }
@@ -78,8 +90,8 @@ private:
     int Conic(FontPoint control, FontPoint to)
     {
         FontPoint const from = current_;
-        FontPoint const control1{from.x + 2.0 / 3.0 * (control.x - from.x), from.y + 2.0 / 3.0 * (control.y - from.y)};
-        FontPoint const control2{to.x + 2.0 / 3.0 * (control.x - to.x), to.y + 2.0 / 3.0 * (control.y - to.y)};
+        FontPoint const control1 {from.x + 2.0 / 3.0 * (control.x - from.x), from.y + 2.0 / 3.0 * (control.y - from.y)};
+        FontPoint const control2 {to.x + 2.0 / 3.0 * (control.x - to.x), to.y + 2.0 / 3.0 * (control.y - to.y)};
         return Cubic(control1, control2, to);
     }
 
@@ -94,7 +106,7 @@ private:
     int Emit(FontPoint point, std::uint8_t type)
     {
         try {
-            points_.push_back(OutlinePoint{static_cast<float>(placement_.originX + point.x * placement_.scale),
+            points_.push_back(OutlinePoint {static_cast<float>(placement_.originX + point.x * placement_.scale),
                 static_cast<float>(placement_.originY - point.y * placement_.scale)});
             types_.push_back(type);
         } catch (...) {
@@ -107,8 +119,8 @@ private:
     std::vector<OutlinePoint>& points_;
     std::vector<std::uint8_t>& types_;
     std::size_t figureStart_ = 0;
-    FontPoint start_{};
-    FontPoint current_{};
+    FontPoint start_ {};
+    FontPoint current_ {};
     bool figureOpen_ = false;
     bool lastSegmentIsLine_ = false;
 };
@@ -118,7 +130,7 @@ private:
 bool AppendGlyphOutline(FT_Outline& outline, GlyphPlacement const& placement, std::vector<OutlinePoint>& points,
     std::vector<std::uint8_t>& types)
 {
-    static constexpr FT_Outline_Funcs kCallbacks{
+    static constexpr FT_Outline_Funcs kCallbacks {
         &FigureWriter::MoveTo, &FigureWriter::LineTo, &FigureWriter::ConicTo, &FigureWriter::CubicTo, 0, 0};
     FigureWriter writer(placement, points, types);
     if (FT_Outline_Decompose(&outline, &kCallbacks, &writer) != 0)

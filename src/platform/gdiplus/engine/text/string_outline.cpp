@@ -21,7 +21,7 @@ bool CollectGlyphs(FT_Face face, std::u16string_view line, std::vector<GlyphAdva
         char32_t const codePoint = NextCodePoint(line, position).value_or(kReplacementCharacter);
         // Index 0, .notdef, for a character the face does not map.
         // Font units, because of FT_LOAD_NO_SCALE.
-        GlyphAdvance glyph{FT_Get_Char_Index(face, codePoint), 0};
+        GlyphAdvance glyph {FT_Get_Char_Index(face, codePoint), 0};
         if (FT_Get_Advance(face, glyph.index, kLoadFlags, &glyph.advance) != 0)
             return false;
         glyphs.push_back(glyph);
@@ -38,7 +38,8 @@ bool AppendStringOutline(OpenFace const& face, std::u16string_view text, double 
     double const lineHeight = face.metrics.lineSpacing * scale;
     std::vector<std::u16string_view>& lines = scratch.lines;
     SplitLines(text, lines);
-    double const firstBaseline = BlockTop(layout, lineHeight * static_cast<double>(lines.size())) + face.metrics.cellAscent * scale;
+    double const firstBaseline
+        = BlockTop(layout, lineHeight * static_cast<double>(lines.size())) + face.metrics.cellAscent * scale;
 
     std::vector<GlyphAdvance>& glyphs = scratch.glyphs;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
@@ -47,10 +48,11 @@ bool AppendStringOutline(OpenFace const& face, std::u16string_view text, double 
         double advanceWidth = 0.0;
         for (GlyphAdvance const& glyph : glyphs)
             advanceWidth += static_cast<double>(glyph.advance);
-        GlyphPlacement placement{LineStartX(layout, advanceWidth * scale, emSize),
+        GlyphPlacement placement {LineStartX(layout, advanceWidth * scale, emSize),
             firstBaseline + lineHeight * static_cast<double>(lineIndex), scale};
         for (GlyphAdvance const& glyph : glyphs) {
-            if (FT_Load_Glyph(face.face, glyph.index, kLoadFlags) != 0 || face.face->glyph->format != FT_GLYPH_FORMAT_OUTLINE
+            if (FT_Load_Glyph(face.face, glyph.index, kLoadFlags) != 0
+                || face.face->glyph->format != FT_GLYPH_FORMAT_OUTLINE
                 || !AppendGlyphOutline(face.face->glyph->outline, placement, points, types))
                 return false;
             placement.originX += static_cast<double>(glyph.advance) * scale;

@@ -77,7 +77,8 @@ char32_t NextUtf8CodePoint(std::string_view text, std::size_t& position)
             return kReplacementCharacter;
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
-    if (codePoint < smallest || codePoint > kLastCodePoint || (codePoint >= kHighSurrogateFirst && codePoint < kSurrogateEnd))
+    if (codePoint < smallest || codePoint > kLastCodePoint
+        || (codePoint >= kHighSurrogateFirst && codePoint < kSurrogateEnd))
         return kReplacementCharacter;
     position += continuationCount;
     return codePoint;
