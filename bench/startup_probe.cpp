@@ -14,8 +14,6 @@
 int main()
 {
     const auto start = std::chrono::steady_clock::now();
-    // Before Initialize, which hands the name to the toolkit as it starts it.
-    Application->SetDesktopFileName(u"org.shearview.ShearView");
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
     Application->CreateForm(&Form1);

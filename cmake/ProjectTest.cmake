@@ -5,7 +5,8 @@
 # source tree, on Qt's offscreen platform, with fonts pinned by one of the test font
 # configurations under tests/fixtures/fonts (FONTS names the folder; default "with-arial-black").
 # WIDGETS tests drive real widgets: they get the widget test helpers and a main that runs the
-# widget layer's application around all tests, in place of GoogleTest's own main.
+# widget layer's application around all tests, in place of GoogleTest's own main. Every test
+# links the widget backend the program is built with (cmake/Backends.cmake).
 find_package(GTest REQUIRED)
 
 set(PROJECT_TEST_FONTS_DIR "${PROJECT_BINARY_DIR}/test-fonts" CACHE INTERNAL "")
@@ -16,6 +17,7 @@ function(project_test name)
         set(ARG_FONTS with-arial-black)
     endif()
     add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE backend::widgets)
     if(ARG_WIDGETS)
         target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} vcl_test_support vcl_test_main GTest::gmock GTest::gtest)
     else()

@@ -6,6 +6,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// The class's name, which also names its layout resource, TFORM1.
+[[maybe_unused]] const bool TForm1Registered = vcl::RegisterClassName<TForm1>("TForm1");
+
 // A slider position as a shear factor: divided in floating point, rounded once to single
 // precision (position 1 gives the float nearest 0.01).
 float FactorFromPosition(int Position) { return float(Position / 100.0); }

@@ -5,10 +5,6 @@
 
 int main()
 {
-    // Names the desktop entry the windows belong to, so that shells show the program's icon;
-    // the application object takes it up when it is initialised.
-    Application->SetDesktopFileName(u"org.shearview.ShearView");
-
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
     Application->CreateForm(&Form1);

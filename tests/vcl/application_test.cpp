@@ -30,8 +30,16 @@ public:
             Application->Terminate();
     }
 };
+[[maybe_unused]] const bool TClosingFormRegistered = vcl::RegisterClassName<TClosingForm>("TClosingForm");
 
 class TBrokenForm : public TForm {
+public:
+    using TForm::TForm;
+};
+[[maybe_unused]] const bool TBrokenFormRegistered = vcl::RegisterClassName<TBrokenForm>("TBrokenForm");
+
+// A form class nobody gave a name to: no layout can be found for it.
+class TUnnamedForm : public TForm {
 public:
     using TForm::TForm;
 };
@@ -40,12 +48,12 @@ class TNoLayoutForm : public TForm {
 public:
     using TForm::TForm;
 };
+[[maybe_unused]] const bool TNoLayoutFormRegistered = vcl::RegisterClassName<TNoLayoutForm>("TNoLayoutForm");
 
 class ApplicationTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application->SetDesktopFileName(u"shearview");
         Application->Initialize();
         ASSERT_TRUE(Application->Running());
     }
@@ -91,7 +99,7 @@ TEST_F(ApplicationTest, TerminateBeforeRunMakesRunReturnAtOnce)
 
 TEST_F(ApplicationTest, TellsTheDesktopItsEntryAndGivesWindowsTheProgramsIcon)
 {
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("shearview"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(SHEARVIEW_DESKTOP_FILE_NAME));
     // MAINICON holds 256 x 256 (stored as PNG), 32 x 32 and 16 x 16: every size is used.
     QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(256, 256)));
@@ -124,6 +132,14 @@ const RefusedForm kRefusedForms[] = {
             return created || form != nullptr;
         },
         "vcl_application_test: layout TNOLAYOUTFORM: the program holds no layout of that name\n"},
+    {"a form class without a registered name",
+        [] {
+            TUnnamedForm* form = nullptr;
+            bool created = Application->CreateForm(&form);
+            return created || form != nullptr;
+        },
+        "vcl_application_test: CreateForm: the form's class has no registered name, so no layout can be found "
+        "for it (vcl::RegisterClassName names it)\n"},
 };
 
 TEST_F(ApplicationTest, ARefusedLayoutIsSaidInOneLineAndRunReturnsFailure)

@@ -38,6 +38,7 @@ public:
         Panel1->SetCaption(UnicodeString(text.begin(), text.end()));
     }
 };
+[[maybe_unused]] const bool TDemoFormRegistered = vcl::RegisterClassName<TDemoForm>("TDemoForm");
 
 QRect Geometry(const TControl& control) { return WidgetOf(control).geometry(); }
 

@@ -34,6 +34,7 @@ public:
     void FormCreate(TObject*) { ++Creates; }
     void TrackBar1Change(TObject*) { ++Changes; }
 };
+[[maybe_unused]] const bool TLoaderFormRegistered = vcl::RegisterClassName<TLoaderForm>("TLoaderForm");
 
 constexpr const char* kGoodLayout = R"(object LoaderForm: TLoaderForm
   Left = 10
@@ -275,6 +276,7 @@ public:
     void TrackBar1Change(TObject* Sender) { Calls.push_back(Sender == TrackBar1 ? "TrackBar1Change(1)" : "?"); }
     void TrackBar2Change(TObject* Sender) { Calls.push_back(Sender == TrackBar2 ? "TrackBar2Change(2)" : "?"); }
 };
+[[maybe_unused]] const bool TForm1Registered = vcl::RegisterClassName<TForm1>("TForm1");
 
 TEST(FormLoader, TheMainWindowLayoutLoadsIntoItsForm)
 {

@@ -13,11 +13,13 @@ public:
     explicit TClosingForm(TComponent* AOwner) : TForm(AOwner) { Publish("FormCreate", &TClosingForm::FormCreate); }
     void FormCreate(TObject*) { Application->Terminate(); }
 };
+[[maybe_unused]] const bool TClosingFormRegistered = vcl::RegisterClassName<TClosingForm>("TClosingForm");
 
 class TBrokenForm : public TForm {
 public:
     using TForm::TForm;
 };
+[[maybe_unused]] const bool TBrokenFormRegistered = vcl::RegisterClassName<TBrokenForm>("TBrokenForm");
 
 TClosingForm* Form1 = nullptr;
 TBrokenForm* Form2 = nullptr;

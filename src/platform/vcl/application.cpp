@@ -37,7 +37,7 @@ void TApplication::Initialize()
         return;
     FTerminated = false;
     FExitStatus = 0;
-    vcl::ToolkitStart start = vcl::StartToolkit({vcl::ProgramName(), FDesktopFileName});
+    vcl::ToolkitStart start = vcl::StartToolkit();
     if (!start.toolkit) {
         Fail(start.problem);
         return;
@@ -96,6 +96,12 @@ bool TApplication::ReadyForForms() const { return FToolkit && FExitStatus == 0; 
 
 bool TApplication::FinishCreateForm(TForm& Form)
 {
+    if (!vcl::HasClassName(typeid(Form))) {
+        delete &Form;
+        Fail("CreateForm: the form's class has no registered name, so no layout can be found for it "
+             "(vcl::RegisterClassName names it)");
+        return false;
+    }
     std::string resource = LayoutResourceName(Form.ClassName());
     std::optional<std::string> refusal;
     if (std::optional<std::string_view> text = vcl::FindResourceText(resource))

@@ -22,7 +22,6 @@
 
 #include "component.h"
 #include "form.h"
-#include "unicode_string.h"
 
 namespace vcl {
 class Toolkit;
@@ -33,21 +32,18 @@ public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
 
-    // Connects to the window system. Without a display it says so on stderr; CreateForm then
-    // does nothing and Run returns a non-zero status.
+    // Connects to the window system. Without a display (or without a widget backend in the
+    // program) it says so on stderr; CreateForm then does nothing and Run returns a non-zero
+    // status.
     void Initialize();
     // Every top-level window has its own taskbar entry on the desktops the toolkit serves; the
     // option is kept for code that reads it.
     bool MainFormOnTaskBar() const { return FMainFormOnTaskBar; }
     void SetMainFormOnTaskBar(bool Value) { FMainFormOnTaskBar = Value; }
-    // The desktop entry that names the program ("shearview" for shearview.desktop); shells use
-    // it to find the windows' icon. Takes effect at Initialize.
-    UnicodeString DesktopFileName() const { return FDesktopFileName; }
-    void SetDesktopFileName(const UnicodeString& Value) { FDesktopFileName = Value; }
 
     // Constructs a form of class T owned by the application, stores it in *Reference, reads the
-    // layout resource named by the class's name in capitals (TForm1 -> TFORM1) into it and runs
-    // its OnCreate. The first form made becomes the main form. When the layout is missing or
+    // layout resource named by the class's registered name in capitals (TForm1 -> TFORM1) into
+    // it and runs its OnCreate. The first form made becomes the main form. When the layout is missing or
     // refused, the reason goes to stderr, the form is destroyed, *Reference stays null, Run will
     // return a non-zero status, and the result is false.
     template<class T>
@@ -86,7 +82,6 @@ private:
     bool FTerminated = false;
     bool FLooping = false;
     int FExitStatus = 0;
-    UnicodeString FDesktopFileName;
 };
 
 // The one application object, alive for the whole program.

@@ -1,7 +1,8 @@
 #pragma once
 
-// The classes a layout may name for its objects, each with the function that makes one for an
-// owner: the layer's own controls (TLabel, TTrackBar, TPanel).
+// The layer's own classes: their names (see vcl::RegisterClassName in object.h for the names a
+// program registers) and, for the controls a layout may name for its objects (TLabel,
+// TTrackBar, TPanel), the function that makes one for an owner.
 
 #include <functional>
 #include <string>

@@ -59,24 +59,6 @@ void TForm::PeerGeometryChanged(
     // A frame that appears around an unchanged outer size still changes the client area.
     if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
         ClientSizeChanged();
-    // Under a window manager the frame is only known once the window is on screen; a window
-    // centred before then was centred by its client size, so centre it again, once, by its
-    // real outer size.
-    if (FCentreWhenFrameKnown && (FFrameExtraWidth > 0 || FFrameExtraHeight > 0)) {
-        FCentreWhenFrameKnown = false;
-        PlaceByPosition();
-        FCheckPlacementOnScreen = true;
-        FPlacedLeft = Left();
-        FPlacedTop = Top();
-    } else if (FCheckPlacementOnScreen && FFormPeer && FFormPeer->IsOnScreen()) {
-        // The window system turns a frame position into a client position by the frame it
-        // knows at that moment, which while the window manager is still framing the window
-        // can be out of date: the window then lands off the place asked for. Where it is once
-        // on screen tells; it is placed again, once, with the frame now settled.
-        FCheckPlacementOnScreen = false;
-        if (Left() != FPlacedLeft || Top() != FPlacedTop)
-            PlaceByPosition();
-    }
 }
 
 bool TForm::PeerCloseRequested()
@@ -107,7 +89,7 @@ void TForm::PlaceOnFirstShow()
         return;
     // Once the window exists its frame is known: the client area keeps its size, the form's
     // outer size takes the frame in, and the frame goes where Left and Top say.
-    TSize frame = FFormPeer->PrepareWindow();
+    TSize frame = FFormPeer->CreateFrame();
     int clientWidth = ClientWidth();
     int clientHeight = ClientHeight();
     FFrameExtraWidth = std::max(0, frame.cx);
@@ -116,13 +98,14 @@ void TForm::PlaceOnFirstShow()
     // Told again even when unchanged: a position given before the window existed placed its
     // client area, not its frame.
     FFormPeer->SetBounds(Left(), Top(), Width(), Height());
-    FCentreWhenFrameKnown = FFrameExtraWidth == 0 && FFrameExtraHeight == 0 && FPosition != poDesigned;
     PlaceByPosition();
 }
 
 void TForm::PlaceByPosition()
 {
     const vcl::Toolkit* toolkit = vcl::ActiveToolkit();
+    if (!toolkit)
+        return;
     TForm* mainForm = Application ? Application->MainForm() : nullptr;
     auto* ownerForm = dynamic_cast<TForm*>(Owner());
     switch (FPosition) {

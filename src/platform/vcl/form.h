@@ -63,6 +63,10 @@ public:
         int FrameLeft, int FrameTop, int FrameWidth, int FrameHeight, int NewClientWidth, int NewClientHeight);
     // The user pressed the close box; true lets the window close.
     bool PeerCloseRequested();
+    // Puts the form where Position says (nowhere new for poDesigned), by its outer size as
+    // known now. Done as the form is first shown; a window peer does it again when its window
+    // system gives the frame its final size or place later.
+    void PlaceByPosition();
 
 protected:
     void VisibleChanging(bool Showing) override;
@@ -70,7 +74,6 @@ protected:
 
 private:
     void PlaceOnFirstShow();
-    void PlaceByPosition();
     void CentreOn(const TRect& Area);
 
     vcl::FormPeer* FFormPeer = nullptr;
@@ -83,9 +86,5 @@ private:
     int FTextHeight = 13;
     bool FOldCreateOrder = false;
     bool FShownBefore = false;
-    bool FCentreWhenFrameKnown = false;  // centred before the window manager told the frame
-    bool FCheckPlacementOnScreen = false;  // placed by its frame; see PeerGeometryChanged
-    int FPlacedLeft = 0;
-    int FPlacedTop = 0;
     TNotifyEvent FOnCreate;
 };

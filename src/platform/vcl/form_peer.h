@@ -11,12 +11,11 @@ namespace vcl {
 class FormPeer : public ControlPeer {
 public:
     virtual void SetBorderIcons(TBorderIcons icons) = 0;
-    // Makes the window system's window, as the form is about to be shown, and returns how much
-    // wider and taller than the client area its frame is, as far as the window system has said
-    // (nothing yet, where a window manager adds the frame later).
-    virtual TSize PrepareWindow() = 0;
-    // True once the window is shown on the screen (mapped and exposed), not only asked to be.
-    virtual bool IsOnScreen() const = 0;
+    // Makes the window system's window, as the form is about to be shown for the first time,
+    // and returns how much wider and taller than the client area its frame is, as far as the
+    // window system has said. Where the window system settles the frame or the place only
+    // later, the peer asks the form to place itself again (TForm::PlaceByPosition).
+    virtual TSize CreateFrame() = 0;
 };
 
 }  // namespace vcl

@@ -17,7 +17,7 @@ using TBorderIcons = Set<TBorderIcon>;
 // Where a form appears when first shown. poDesigned keeps Left and Top; poScreenCenter centres
 // it on the screen; poMainFormCenter centres it on the main form, or on the screen for the main
 // form itself; poOwnerFormCenter on the form that owns it; poDesktopCenter on the whole desktop.
-// poDefault, poDefaultPosOnly and poDefaultSizeOnly leave the position to the window manager.
+// poDefault, poDefaultPosOnly and poDefaultSizeOnly leave the position to the window system.
 enum TPosition {
     poDesigned,
     poDefault,

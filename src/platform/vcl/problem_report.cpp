@@ -1,21 +1,22 @@
 #include "problem_report.h"
 
-#include <cerrno>
 #include <cstdio>
+
+#include "toolkit.h"
 
 namespace vcl {
 
 std::string ProgramName()
 {
-    // glibc keeps argv[0]'s last component, so the layer needs no argc/argv of its own.
-    const char* name = program_invocation_short_name;
-    return name && *name ? name : "program";
+    const ToolkitBackend* backend = RegisteredToolkitBackend();
+    return backend && backend->programName ? backend->programName() : std::string();
 }
 
 void ReportProblem(std::string_view message)
 {
     std::string line = ProgramName();
-    line += ": ";
+    if (!line.empty())
+        line += ": ";
     line += message;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);

@@ -2,8 +2,8 @@
 
 // The seam between the class library and the window system: one Toolkit object makes the
 // controls' windows (peers), runs the event loop and answers what only the window system knows
-// (theme colours, text metrics, the screen). The backend in vcl/qt provides StartToolkit; the
-// application object starts it and makes it the active one.
+// (theme colours, text metrics, the screen). A backend (vcl/qt on Linux) registers itself
+// with RegisterToolkitBackend; the application object starts it and makes it the active one.
 
 #include <cstddef>
 #include <memory>
@@ -63,20 +63,28 @@ public:
     virtual bool SetApplicationIcon(std::span<const std::byte> image) = 0;
 };
 
-struct ToolkitOptions {
-    // For the window system (the window class) and for messages.
-    std::string programName;
-    // The desktop entry (without ".desktop") that shells match windows to, for their icon.
-    UnicodeString desktopFileName;
-};
-
 struct ToolkitStart {
     std::unique_ptr<Toolkit> toolkit;  // set when the window system answered
     std::string problem;  // otherwise one line saying why not
 };
 
-// Connects to the window system. Defined by the backend.
-ToolkitStart StartToolkit(const ToolkitOptions& options);
+// What a backend gives the layer. Registered during static initialisation, before main.
+struct ToolkitBackend {
+    // Connects to the window system.
+    ToolkitStart (*start)() = nullptr;
+    // The name the program was started by, without its directory ("shearview"), for messages.
+    std::string (*programName)() = nullptr;
+};
+
+// Makes the backend the one StartToolkit uses. Returns true, so that a backend can register
+// itself in the initialiser of a constant.
+bool RegisterToolkitBackend(const ToolkitBackend& backend);
+// The registered backend, or null in a program built without one.
+const ToolkitBackend* RegisteredToolkitBackend();
+
+// Connects to the window system through the registered backend. Without one the problem says
+// that the program was built without a widget backend.
+ToolkitStart StartToolkit();
 
 // The toolkit controls make their windows with; null before Application->Initialize and after
 // the application has finished. Controls made without one have no window.

@@ -67,6 +67,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void FormWindow::PlaceAgainWhenFramed() { FPlaceWhenFramed = FForm && FForm->Position() != poDesigned; }
+
 void FormWindow::WatchForFrame()
 {
     if (HasFrame() || FFrameWatch.isActive())
@@ -89,6 +91,24 @@ void FormWindow::ReportGeometry()
         return;
     QRect frame = frameGeometry();
     FForm->PeerGeometryChanged(frame.x(), frame.y(), frame.width(), frame.height(), width(), height());
+    FollowLateFrame();
+}
+
+void FormWindow::FollowLateFrame()
+{
+    if (FPlaceWhenFramed && HasFrame()) {
+        // Centred by the client size alone: centred again, once, by the real outer size.
+        FPlaceWhenFramed = false;
+        FForm->PlaceByPosition();
+        FCheckPlacementOnScreen = true;
+        FPlacedLeft = FForm->Left();
+        FPlacedTop = FForm->Top();
+    } else if (FCheckPlacementOnScreen && windowHandle() && windowHandle()->isExposed()) {
+        // On screen now, with the frame settled: placed once more if it landed elsewhere.
+        FCheckPlacementOnScreen = false;
+        if (FForm->Left() != FPlacedLeft || FForm->Top() != FPlacedTop)
+            FForm->PlaceByPosition();
+    }
 }
 
 FormWindowPeer::FormWindowPeer(TForm& form)
@@ -132,18 +152,17 @@ void FormWindowPeer::SetBorderIcons(TBorderIcons icons)
         FWindow->show();
 }
 
-TSize FormWindowPeer::PrepareWindow()
+TSize FormWindowPeer::CreateFrame()
 {
     FWindow->winId();
     QRect frame = FWindow->frameGeometry();
     QRect client = FWindow->geometry();
-    return {frame.width() - client.width(), frame.height() - client.height()};
-}
-
-bool FormWindowPeer::IsOnScreen() const
-{
-    const QWindow* window = FWindow->windowHandle();
-    return window && window->isExposed();
+    TSize extra {frame.width() - client.width(), frame.height() - client.height()};
+    // The form places itself by its Position right after this; without a frame yet, that place
+    // is only right for the client area.
+    if (extra.cx <= 0 && extra.cy <= 0)
+        FWindow->PlaceAgainWhenFramed();
+    return extra;
 }
 
 Qt::WindowFlags WindowFlagsFor(TBorderIcons icons)

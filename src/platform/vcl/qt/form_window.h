@@ -1,9 +1,16 @@
 #pragma once
 
 // A form's window: a top-level QWidget whose client area is the form's. It reports moves,
-// resizes and the close box to the form. A window manager frames a new window in steps and
-// without moving its client area, which no event tells, so for a short while after the window
-// comes on screen its geometry is reported again until a frame shows.
+// resizes and the close box to the form.
+//
+// Under an X window manager the frame comes late: a new window is framed in steps and without
+// moving its client area, which no event tells, so for a short while after the window comes on
+// screen its geometry is reported again until a frame shows. A form placed by its Position
+// before then was placed by its client size alone; once the frame shows it is placed again,
+// once, by its real outer size. And the window system turns a frame position into a client
+// position by the frame it knows at that moment, which while the window manager is still
+// framing the window can be out of date, so the window may land off the place asked for:
+// where it stands once on screen tells, and it is placed once more if it is off.
 
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +28,8 @@ public:
     void Detach() { FForm = nullptr; }
     // While the peer applies the form's own bounds, the window's echo of them is not reported.
     void SetApplyingBounds(bool applying) { FApplyingBounds = applying; }
+    // The form is being placed by its Position before the window system has told the frame.
+    void PlaceAgainWhenFramed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,11 +40,16 @@ protected:
 
 private:
     void ReportGeometry();
+    void FollowLateFrame();
     void WatchForFrame();
     bool HasFrame() const;
 
     TForm* FForm;
     bool FApplyingBounds = false;
+    bool FPlaceWhenFramed = false;  // placed by Position before the frame was known
+    bool FCheckPlacementOnScreen = false;  // placed again by the frame; see FollowLateFrame
+    int FPlacedLeft = 0;
+    int FPlacedTop = 0;
     QTimer FFrameWatch;
     int FFrameChecks = 0;
 };
@@ -52,8 +66,7 @@ public:
     void SetCaption(const UnicodeString& caption) override;
     void SetColor(TColor color) override;
     void SetBorderIcons(TBorderIcons icons) override;
-    TSize PrepareWindow() override;
-    bool IsOnScreen() const override;
+    TSize CreateFrame() override;
 
 protected:
     void ApplyVisibility() override { FWidget->setVisible(FWantVisible); }

@@ -14,28 +14,31 @@
 #include "ico_icon.h"
 #include "label_peer.h"
 #include "painted_widget.h"
+#include "process_name.h"
 #include "qt_conversions.h"
 #include "slider_peer.h"
 #include "system_palette.h"
 
-namespace vcl {
+namespace vcl::qt {
+namespace {
 
-ToolkitStart StartToolkit(const ToolkitOptions& options)
+ToolkitStart StartQtToolkit()
 {
-    if (std::optional<std::string> missing = qt::MissingDisplay())
+    if (std::optional<std::string> missing = MissingDisplay())
         return {nullptr, *missing};
-    return {std::make_unique<qt::QtToolkit>(options), {}};
+    return {std::make_unique<QtToolkit>(), {}};
 }
 
-}  // namespace vcl
+// Every executable that links this backend gets it as its toolkit.
+[[maybe_unused]] const bool Registered = RegisterToolkitBackend({&StartQtToolkit, &ProcessName});
 
-namespace vcl::qt {
+}  // namespace
 
-QtToolkit::QtToolkit(const ToolkitOptions& options) : FProgramName(options.programName)
+QtToolkit::QtToolkit() : FProgramName(ProcessName())
 {
     FArgv[0] = FProgramName.data();
-    if (!options.desktopFileName.empty())
-        QGuiApplication::setDesktopFileName(ToQString(options.desktopFileName));
+    // The desktop entry the windows belong to, which shells match them to for their icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SHEARVIEW_DESKTOP_FILE_NAME));
     LoadFontConfiguration();
     {
         StartupMessageGuard guard;

@@ -15,7 +15,7 @@ namespace vcl::qt {
 class QtToolkit final : public Toolkit {
 public:
     // Constructs the QApplication (see display_check.h for a display that fails to open).
-    explicit QtToolkit(const ToolkitOptions& options);
+    QtToolkit();
     ~QtToolkit() override;
 
     std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) override;
