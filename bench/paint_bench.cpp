@@ -60,7 +60,7 @@ void BM_Fill(benchmark::State& state)
         FillSolidRect(dc, &all, RGB(255, 255, 255));
         benchmark::ClobberMemory();
     }
-    DeleteDC(dc);
+    DeleteMemoryDC(dc);
 }
 
 void PanelPaintCases(benchmark::internal::Benchmark* b)

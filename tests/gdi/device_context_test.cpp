@@ -58,13 +58,13 @@ TEST(DeviceContext, MemoryDCOwnsAClearedBuffer)
     EXPECT_EQ(buffer.stride, 20);
     for (int i = 0; i < 5 * 2 * 4; ++i)
         EXPECT_EQ(buffer.bits[i], 0);
-    EXPECT_TRUE(DeleteDC(dc));
+    EXPECT_TRUE(DeleteMemoryDC(dc));
 
     EXPECT_EQ(CreateMemoryDC(-1, 2), nullptr);
     EXPECT_EQ(CreateMemoryDC(kMaxDCSide + 1, 1), nullptr);
     HDC empty = CreateMemoryDC(0, 0);
     ASSERT_NE(empty, nullptr);
-    EXPECT_TRUE(DeleteDC(empty));
+    EXPECT_TRUE(DeleteMemoryDC(empty));
 }
 
 TEST(DeviceContext, NullHandlesAreRefused)
@@ -72,12 +72,13 @@ TEST(DeviceContext, NullHandlesAreRefused)
     GdiPixelBuffer buffer {};
     RECT rect {0, 0, 1, 1};
     EXPECT_FALSE(DeleteDC(nullptr));
+    EXPECT_FALSE(DeleteMemoryDC(nullptr));
     EXPECT_FALSE(GetDCPixelBuffer(nullptr, &buffer));
     EXPECT_FALSE(FillSolidRect(nullptr, &rect, RGB(255, 0, 0)));
     HDC dc = CreateMemoryDC(1, 1);
     EXPECT_FALSE(GetDCPixelBuffer(dc, nullptr));
     EXPECT_FALSE(FillSolidRect(dc, nullptr, RGB(255, 0, 0)));
-    DeleteDC(dc);
+    DeleteMemoryDC(dc);
 }
 
 // A 4 x 3 buffer with a padded stride of 6 pixels, every pixel a sentinel: a fill must touch

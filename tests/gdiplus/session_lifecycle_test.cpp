@@ -39,7 +39,7 @@ std::vector<Call> EveryKindOfCall()
                 HDC dc = CreateMemoryDC(4, 4);
                 GpStatus status = CreateAndRelease<GpGraphics>(
                     [dc](GpGraphics** g) { return GdipCreateFromHDC(dc, g); }, GdipDeleteGraphics);
-                DeleteDC(dc);
+                DeleteMemoryDC(dc);
                 return status;
             }},
         {"create pen",
@@ -158,7 +158,7 @@ TEST(SessionLifecycle, ObjectsThatOutliveTheSessionAreReleasedAndRefused)
     // Deleting after the shutdown releases each object and says GDI+ was not running.
     EXPECT_EQ(objects.Delete(), std::vector<GpStatus>(6, GdiplusNotInitialized));
     EXPECT_EQ(GdipDeletePen(nullptr), GdiplusNotInitialized);
-    DeleteDC(dc);
+    DeleteMemoryDC(dc);
 }
 
 }  // namespace

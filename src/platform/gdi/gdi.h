@@ -1,17 +1,32 @@
 #pragma once
 
-// Device contexts over 32-bit pixel buffers: the surface that both the widget layer (a
-// control's canvas) and the GDI+-style layer (a Graphics created from that canvas) draw on.
+// Device contexts: the surface that both the widget layer (a control's canvas) and the
+// GDI+-style layer (a Graphics created from that canvas) draw on. One header for both systems:
+// - on Windows the types and the device contexts are the system's (<windows.h>: HDC, RECT,
+//   COLORREF, RGB, DeleteDC ...), and a memory device context is a top-down 32-bit DIB section
+//   selected into a compatible DC;
+// - on Linux they are ours, with the same names and layouts, over 32-bit pixel buffers.
+// The helpers below have one name on both, so the code above this layer does not care which.
 //
 // One pixel format everywhere: 32 bits per pixel, premultiplied alpha, stored as the native
-// 32-bit value 0xAARRGGBB (so B, G, R, A bytes on little-endian machines). That is Cairo's
-// CAIRO_FORMAT_ARGB32 and Qt's QImage::Format_ARGB32_Premultiplied, so one buffer passes
-// between them without conversion.
+// 32-bit value 0xAARRGGBB (so B, G, R, A bytes on little-endian machines). That is a 32-bit DIB
+// section's, Cairo's CAIRO_FORMAT_ARGB32 and Qt's QImage::Format_ARGB32_Premultiplied, so one
+// buffer passes between them without conversion.
 //
 // Every function refuses null, negative or inconsistent arguments and reports it in its
 // result (a null handle or false); none of them trusts its input.
 
 #include <cstdint>
+
+#ifdef _WIN32
+
+// std::min and std::max stay usable next to the system header.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#else
 
 struct HDC__;
 using HDC = HDC__*;
@@ -35,7 +50,20 @@ struct RECT {
     std::int32_t bottom;
 };
 
-// What a device context draws into. stride is in bytes, at least width * 4 and a multiple of 4.
+// A device context over memory the caller owns and keeps alive until DeleteDC. A 0 x 0 buffer
+// may have null bits. Returns null for null bits with a non-empty size, a negative or too large
+// size, or a stride that is not a multiple of 4 or shorter than a row. (Windows has no device
+// context over memory of the caller's; there the memory DC below is the one to use.)
+HDC CreateBufferDC(void* bits, std::int32_t width, std::int32_t height, std::int32_t stride);
+
+// Releases a device context of ours (and its buffer, when it owns one). False for a null
+// handle. On Windows this is the system's DeleteDC.
+bool DeleteDC(HDC dc);
+
+#endif
+
+// What a device context draws into. stride is in bytes, at least width * 4 and a multiple of 4;
+// rows run from the top down.
 struct GdiPixelBuffer {
     std::uint8_t* bits;
     std::int32_t width;
@@ -46,22 +74,22 @@ struct GdiPixelBuffer {
 // The largest side a device context accepts; keeps width * height * 4 far from overflow.
 constexpr std::int32_t kMaxDCSide = 1 << 15;
 
-// A device context over memory the caller owns and keeps alive until DeleteDC. A 0 x 0 buffer
-// may have null bits. Returns null for null bits with a non-empty size, a negative or too large
-// size, or a stride that is not a multiple of 4 or shorter than a row.
-HDC CreateBufferDC(void* bits, std::int32_t width, std::int32_t height, std::int32_t stride);
-
-// A device context that owns a buffer of its own, cleared to transparent black. Returns null
-// for a negative or too large size, or when memory runs out.
+// A device context that owns a buffer of its own, cleared to transparent black (on Windows a
+// DIB section). Returns null for a negative or too large size, or when memory runs out. An
+// empty one (a side of 0) has no bits; on Windows it reads as 0 x 0.
 HDC CreateMemoryDC(std::int32_t width, std::int32_t height);
 
-// Releases the device context (and its buffer, when it owns one). False for a null handle.
-bool DeleteDC(HDC dc);
+// Releases a device context made by CreateMemoryDC, its buffer included (the system's DeleteDC
+// would leave a DIB section behind). False for a null handle.
+bool DeleteMemoryDC(HDC dc);
 
-// Reads what the device context draws into. False for a null handle or null out.
+// Reads what the device context draws into. False for a null handle or null out, and on
+// Windows for a device context whose bitmap is not a 32-bit DIB section (one that
+// CreateMemoryDC made is top-down, as the buffer's rows are).
 bool GetDCPixelBuffer(HDC dc, GdiPixelBuffer* out);
 
 // Fills the part of rect that lies inside the buffer with the opaque colour. An empty or
 // inverted rectangle, or one wholly outside, fills nothing and succeeds. False for a null
-// handle or null rect.
+// handle or null rect. On Windows a device context without a pixel buffer of ours (a window's)
+// is filled by GDI.
 bool FillSolidRect(HDC dc, const RECT* rect, COLORREF color);

@@ -7,7 +7,7 @@ namespace vcl {
 PaintBuffer::~PaintBuffer()
 {
     if (FDC)
-        DeleteDC(FDC);
+        DeleteMemoryDC(FDC);
 }
 
 bool PaintBuffer::Resize(int width, int height)
@@ -19,7 +19,7 @@ bool PaintBuffer::Resize(int width, int height)
     // memory and a failed one leaves no stale size behind.
     HDC replacement = CreateMemoryDC(width, height);
     if (FDC)
-        DeleteDC(FDC);
+        DeleteMemoryDC(FDC);
     FDC = replacement;
     return FDC != nullptr;
 }
