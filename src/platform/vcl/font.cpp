@@ -6,7 +6,7 @@ namespace {
 
 // a * b / c rounded to the nearest integer, halves away from zero, worked out in double
 // precision (exact while a * b stays within 2^53, as font sizes and resolutions do).
-int MulDiv(int a, int b, int c)
+int ScaleRounded(int a, int b, int c)
 {
     if (c == 0)
         return 0;
@@ -42,9 +42,9 @@ void TFont::SetColor(TColor Value) { Change(FColor, Value); }
 
 void TFont::SetHeight(int Value) { Change(FHeight, Value); }
 
-int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+int TFont::Size() const { return -ScaleRounded(FHeight, 72, FPixelsPerInch); }
 
-void TFont::SetSize(int Value) { SetHeight(-MulDiv(Value, FPixelsPerInch, 72)); }
+void TFont::SetSize(int Value) { SetHeight(-ScaleRounded(Value, FPixelsPerInch, 72)); }
 
 void TFont::SetName(const UnicodeString& Value) { Change(FName, Value); }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "color.h"
+#include "gdi.h"
 #include "notify_event.h"
 #include "object.h"
 #include "set.h"
@@ -20,8 +21,10 @@ enum TFontStyle {
 using TFontStyles = Set<TFontStyle>;
 
 // The script a font is asked for. SHIFTJIS_CHARSET says the text is Japanese, so a face with
-// Japanese glyphs is preferred when the named face is missing.
+// Japanese glyphs is preferred when the named face is missing. On Windows the system header
+// (through gdi.h) defines the same names with the same values.
 using TFontCharset = std::uint8_t;
+#ifndef _WIN32
 constexpr TFontCharset ANSI_CHARSET = 0;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
 constexpr TFontCharset SYMBOL_CHARSET = 2;
@@ -41,6 +44,7 @@ constexpr TFontCharset RUSSIAN_CHARSET = 204;
 constexpr TFontCharset THAI_CHARSET = 222;
 constexpr TFontCharset EASTEUROPE_CHARSET = 238;
 constexpr TFontCharset OEM_CHARSET = 255;
+#endif
 
 class TFont : public TObject {
 public:

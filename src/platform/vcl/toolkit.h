@@ -14,7 +14,6 @@
 #include "gdi.h"
 #include "text_format.h"
 #include "types.h"
-#include "unicode_string.h"
 
 class TCustomControl;
 class TFont;
