@@ -94,6 +94,46 @@ TEST(MyPanelPicture, OddSizeCentresOnTruncatedHalves)
     EXPECT_EQ(picture.AtPixel(172 + 130, 125 + 100), kFigure);  // corner (130, 100)
 }
 
+struct WindowSizeCase {
+    const char* name;
+    float xAddValue, yAddValue;
+    Probe outline;  // a pixel of the outline away from the axes
+    Probe outside;  // its neighbour just outside the sheared rectangle
+};
+
+const WindowSizeCase kWindowSizeShears[] = {
+    {"unsheared", 0.0f, 0.0f, {"far corner", 130, 100, kFigure}, {"right of it", 131, 100, kWhite}},
+    // The left edge runs from (0,0) to (75,100): at y = 40 it is at x = 30.
+    {"x-sheared-0.75", 0.75f, 0.0f, {"left edge", 30, 40, kFigure}, {"left of it", 29, 40, kWhite}},
+    // The top edge runs from (0,0) to (130,390): at y = 90 it is at x = 30.
+    {"sheared-3-3", 3.0f, 3.0f, {"top edge", 30, 90, kFigure}, {"left of it", 29, 90, kWhite}},
+};
+
+// At the size the main window gives the panel, 344 x 251 (centre (172, 125)): each picture is
+// written out for a person to look at, and probed where it is known without looking.
+TEST(MyPanelPicture, AtTheWindowsSizeTheAxesLieOverTheShearedFigure)
+{
+    for (const auto& c : kWindowSizeShears) {
+        SCOPED_TRACE(c.name);
+        PanelPicture picture(344, 251, c.xAddValue, c.yAddValue);
+        picture.Save((std::string("panel-344x251-") + c.name).c_str());
+
+        // The axes: dashes 3 on, 1 off from their first points at the top and the left edge,
+        // drawn last, so they lie over the figure.
+        for (int row = 0; row < 251; ++row)
+            EXPECT_EQ(picture.AtPixel(172, row) == kBlack, row % 4 < 3) << "vertical axis at row " << row;
+        for (int column = 0; column < 344; ++column)
+            EXPECT_EQ(picture.AtPixel(column, 125) == kBlack, column % 4 < 3) << "horizontal axis at " << column;
+        for (const Probe& probe : {c.outline, c.outside}) {
+            SCOPED_TRACE(probe.name);
+            EXPECT_EQ(picture.At(probe.x, probe.y), probe.expect) << "at " << probe.x << "," << probe.y;
+        }
+        // The figure's corner stays at the crossing whatever the shear, so the top-left quadrant
+        // holds nothing but white and the axes.
+        EXPECT_EQ(picture.Count(-172, -125, -1, -1, kWhite), 172 * 125);
+    }
+}
+
 struct ClipCase {
     const char* name;
     int width, height;

@@ -102,7 +102,9 @@ struct BadCall {
     GpStatus expected;
 };
 
-const GpRect kLayout {0, 0, 130, 100};
+// A word of the test's own, laid out in a rectangle of its own.
+constexpr const WCHAR* kWord = u"Hi";
+const GpRect kLayout {0, 0, 40, 20};
 
 const BadCall kBadCalls[] = {
     // Graphics
@@ -204,40 +206,38 @@ const BadCall kBadCalls[] = {
         InvalidParameter},
     // Strings
     {"string without a family",
-        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, nullptr, 0, 25, &kLayout, o.format); },
+        [](Objects& o) { return GdipAddPathStringI(o.path, kWord, -1, nullptr, 0, 12, &kLayout, o.format); },
         InvalidParameter},
     {"null string",
-        [](Objects& o) { return GdipAddPathStringI(o.path, nullptr, -1, o.family, 0, 25, &kLayout, o.format); },
+        [](Objects& o) { return GdipAddPathStringI(o.path, nullptr, -1, o.family, 0, 12, &kLayout, o.format); },
         InvalidParameter},
     {"length below -1",
-        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -2, o.family, 0, 25, &kLayout, o.format); },
+        [](Objects& o) { return GdipAddPathStringI(o.path, kWord, -2, o.family, 0, 12, &kLayout, o.format); },
         InvalidParameter},
-    {"em size 0",
-        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, 0, &kLayout, o.format); },
+    {"em size 0", [](Objects& o) { return GdipAddPathStringI(o.path, kWord, -1, o.family, 0, 0, &kLayout, o.format); },
         InvalidParameter},
     {"em size NaN",
-        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, kNaN, &kLayout, o.format); },
+        [](Objects& o) { return GdipAddPathStringI(o.path, kWord, -1, o.family, 0, kNaN, &kLayout, o.format); },
         InvalidParameter},
     {"layout of negative width",
         [](Objects& o) {
-            GpRect layout {0, 0, -130, 100};
-            return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, 25, &layout, o.format);
+            GpRect layout {0, 0, -40, 20};
+            return GdipAddPathStringI(o.path, kWord, -1, o.family, 0, 12, &layout, o.format);
         },
         InvalidParameter},
-    {"no layout",
-        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 0, 25, nullptr, o.format); },
+    {"no layout", [](Objects& o) { return GdipAddPathStringI(o.path, kWord, -1, o.family, 0, 12, nullptr, o.format); },
         InvalidParameter},
     {"unknown style bits",
-        [](Objects& o) { return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, 16, 25, &kLayout, o.format); },
+        [](Objects& o) { return GdipAddPathStringI(o.path, kWord, -1, o.family, 16, 12, &kLayout, o.format); },
         InvalidParameter},
     {"underlined",
         [](Objects& o) {
-            return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, FontStyleUnderline, 25, &kLayout, o.format);
+            return GdipAddPathStringI(o.path, kWord, -1, o.family, FontStyleUnderline, 12, &kLayout, o.format);
         },
         NotImplemented},
     {"italic of a family without one",
         [](Objects& o) {
-            return GdipAddPathStringI(o.path, u"KAVRIN", -1, o.family, FontStyleItalic, 25, &kLayout, o.format);
+            return GdipAddPathStringI(o.path, kWord, -1, o.family, FontStyleItalic, 12, &kLayout, o.format);
         },
         FontStyleNotFound},
     // Font families
@@ -338,8 +338,8 @@ TEST_F(BadCalls, ObjectsStillWorkAfterwards)
         bad.call(o);
     ASSERT_EQ(GdipFillPath(o.graphics, o.Brush(), o.path), Ok);
     ASSERT_EQ(GdipDrawPath(o.graphics, o.pen, o.path), Ok);
-    EXPECT_EQ(o.canvas.Count(test_support::kFigureBlue) + o.canvas.Count(kWhite), 64);
-    EXPECT_EQ(o.canvas.At(0, 0), test_support::kFigureBlue);
+    EXPECT_EQ(o.canvas.Count(test_support::kInkBlue) + o.canvas.Count(kWhite), 64);
+    EXPECT_EQ(o.canvas.At(0, 0), test_support::kInkBlue);
 }
 
 }  // namespace

@@ -86,27 +86,27 @@ protected:
 
 TEST_F(PathGeometry, RectangleIsFourPointsClockwiseFromTopLeftAndClosed)
 {
-    ASSERT_EQ(GdipAddPathRectangleI(path, 10, 20, 130, 100), Ok);
+    ASSERT_EQ(GdipAddPathRectangleI(path, 10, 20, 40, 30), Ok);
     PathContents contents = Read(path);
-    ExpectPoints(contents.points, {{10, 20}, {140, 20}, {140, 120}, {10, 120}});
+    ExpectPoints(contents.points, {{10, 20}, {50, 20}, {50, 50}, {10, 50}});
     EXPECT_EQ(contents.types, kRectangleTypes);
 }
 
 TEST_F(PathGeometry, EllipseIsFourBeziersFromTheRightMiddleClockwise)
 {
-    ASSERT_EQ(GdipAddPathEllipseI(path, 0, 0, 130, 100), Ok);
+    ASSERT_EQ(GdipAddPathEllipseI(path, 3, 4, 40, 30), Ok);
     PathContents contents = Read(path);
-    ExpectPoints(contents.points, EllipsePoints(0, 0, 130, 100));
+    ExpectPoints(contents.points, EllipsePoints(3, 4, 40, 30));
     EXPECT_EQ(contents.types, kEllipseTypes);
 }
 
 TEST_F(PathGeometry, FiguresFollowEachOtherEachWithItsOwnStart)
 {
-    ASSERT_EQ(GdipAddPathRectangleI(path, 0, 0, 130, 100), Ok);
-    ASSERT_EQ(GdipAddPathEllipseI(path, 0, 0, 130, 100), Ok);
+    ASSERT_EQ(GdipAddPathRectangleI(path, 0, 0, 40, 30), Ok);
+    ASSERT_EQ(GdipAddPathEllipseI(path, 10, 5, 20, 20), Ok);
     PathContents contents = Read(path);
-    std::vector<GpPointF> expected = {{0, 0}, {130, 0}, {130, 100}, {0, 100}};
-    std::vector<GpPointF> ellipse = EllipsePoints(0, 0, 130, 100);
+    std::vector<GpPointF> expected = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
+    std::vector<GpPointF> ellipse = EllipsePoints(10, 5, 20, 20);
     expected.insert(expected.end(), ellipse.begin(), ellipse.end());
     ExpectPoints(contents.points, expected);
     std::vector<BYTE> types = kRectangleTypes;
@@ -117,18 +117,18 @@ TEST_F(PathGeometry, FiguresFollowEachOtherEachWithItsOwnStart)
 struct TransformCase {
     const char* name;
     REAL m[6];  // m11, m12, m21, m22, dx, dy
-    std::vector<GpPointF> corners;  // of the rectangle (0, 0, 130, 100) after the transform
+    std::vector<GpPointF> corners;  // of the rectangle (0, 0, 40, 30) after the transform
 };
 
 const TransformCase kTransforms[] = {
-    {"identity", {1, 0, 0, 1, 0, 0}, {{0, 0}, {130, 0}, {130, 100}, {0, 100}}},
-    // m21 adds y to x: the bottom edge moves right by 100.
-    {"x shear 1", {1, 0, 1, 1, 0, 0}, {{0, 0}, {130, 0}, {230, 100}, {100, 100}}},
-    // m12 adds x to y: the right edge moves up by 65.
-    {"y shear -0.5", {1, -0.5f, 0, 1, 0, 0}, {{0, 0}, {130, -65}, {130, 35}, {0, 100}}},
-    {"both shears 3", {1, 3, 3, 1, 0, 0}, {{0, 0}, {130, 390}, {430, 490}, {300, 100}}},
+    {"identity", {1, 0, 0, 1, 0, 0}, {{0, 0}, {40, 0}, {40, 30}, {0, 30}}},
+    // m21 adds y to x: the bottom edge moves right by 30.
+    {"x shear 1", {1, 0, 1, 1, 0, 0}, {{0, 0}, {40, 0}, {70, 30}, {30, 30}}},
+    // m12 adds x to y: the right edge moves up by 20.
+    {"y shear -0.5", {1, -0.5f, 0, 1, 0, 0}, {{0, 0}, {40, -20}, {40, 10}, {0, 30}}},
+    {"both shears 3", {1, 3, 3, 1, 0, 0}, {{0, 0}, {40, 120}, {130, 150}, {90, 30}}},
     // Unequal terms tell m12 from m21 and dx from dy.
-    {"scale and offset", {2, 0.25f, 0, 3, 5, 7}, {{5, 7}, {265, 39.5f}, {265, 339.5f}, {5, 307}}},
+    {"scale and offset", {2, 0.25f, 0, 3, 5, 7}, {{5, 7}, {85, 17}, {85, 107}, {5, 97}}},
 };
 
 TEST_F(PathGeometry, TransformMovesEveryPointControlPointsIncluded)
@@ -137,8 +137,8 @@ TEST_F(PathGeometry, TransformMovesEveryPointControlPointsIncluded)
         SCOPED_TRACE(c.name);
         GpPath* shape = nullptr;
         ASSERT_EQ(GdipCreatePath(FillModeAlternate, &shape), Ok);
-        ASSERT_EQ(GdipAddPathRectangleI(shape, 0, 0, 130, 100), Ok);
-        ASSERT_EQ(GdipAddPathEllipseI(shape, 0, 0, 130, 100), Ok);
+        ASSERT_EQ(GdipAddPathRectangleI(shape, 0, 0, 40, 30), Ok);
+        ASSERT_EQ(GdipAddPathEllipseI(shape, 0, 0, 40, 30), Ok);
         GpMatrix* matrix = nullptr;
         ASSERT_EQ(GdipCreateMatrix(&matrix), Ok);
         ASSERT_EQ(GdipSetMatrixElements(matrix, c.m[0], c.m[1], c.m[2], c.m[3], c.m[4], c.m[5]), Ok);
@@ -147,10 +147,10 @@ TEST_F(PathGeometry, TransformMovesEveryPointControlPointsIncluded)
         PathContents contents = Read(shape);
         ASSERT_EQ(contents.points.size(), 17u);
         ExpectPoints({contents.points.begin(), contents.points.begin() + 4}, c.corners);
-        // The ellipse's first control point (130, 50 + 50 k) moves by the same rule.
-        float cy = 50 + 50 * kControl;
-        EXPECT_NEAR(contents.points[5].X, c.m[0] * 130 + c.m[2] * cy + c.m[4], kTolerance);
-        EXPECT_NEAR(contents.points[5].Y, c.m[1] * 130 + c.m[3] * cy + c.m[5], kTolerance);
+        // The ellipse's first control point (40, 15 + 15 k) moves by the same rule.
+        float cy = 15 + 15 * kControl;
+        EXPECT_NEAR(contents.points[5].X, c.m[0] * 40 + c.m[2] * cy + c.m[4], kTolerance);
+        EXPECT_NEAR(contents.points[5].Y, c.m[1] * 40 + c.m[3] * cy + c.m[5], kTolerance);
         EXPECT_EQ(contents.types[4], 0x00);
         EXPECT_EQ(contents.types[16], 0x83);
         GdipDeleteMatrix(matrix);

@@ -532,7 +532,7 @@ TEST_F(Raster, TranslucentColoursBlendOverWhatIsThere)
 // Clipping at the buffer's edges
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(Raster, ShearedFiguresAreClippedAtTheBufferEdges)
+TEST_F(Raster, ShearedRectanglesAreClippedAtTheBufferEdges)
 {
     struct ShearCase {
         const char* name;
@@ -552,7 +552,7 @@ TEST_F(Raster, ShearedFiguresAreClippedAtTheBufferEdges)
         GpGraphics* g = Graphics(canvas);
         GdipTranslateWorldTransform(g, 20, 15, MatrixOrderPrepend);
         GpPath* p = Path();
-        GdipAddPathRectangleI(p, 0, 0, 130, 100);
+        GdipAddPathRectangleI(p, 0, 0, 70, 50);
         GdipTransformPath(p, Matrix(1, c.yAdd, c.xAdd, 1, 0, 0));
         ASSERT_EQ(GdipFillPath(g, Solid(kBlack), p), Ok);
         EXPECT_TRUE(canvas.SentinelsIntact());
@@ -566,8 +566,8 @@ TEST_F(Raster, ShearedFiguresAreClippedAtTheBufferEdges)
             for (int x = 0; x < 41; ++x) {
                 double px = x - 20, py = y - 15;
                 double u = (px - c.xAdd * py) / det, v = (py - c.yAdd * px) / det;
-                bool in = u > kEdge && u < 130 - kEdge && v > kEdge && v < 100 - kEdge;
-                bool out = u < -kEdge || u > 130 + kEdge || v < -kEdge || v > 100 + kEdge;
+                bool in = u > kEdge && u < 70 - kEdge && v > kEdge && v < 50 - kEdge;
+                bool out = u < -kEdge || u > 70 + kEdge || v < -kEdge || v > 50 + kEdge;
                 inside += in;
                 if (in || out) {
                     EXPECT_EQ(canvas.At(x, y), in ? kBlack : kWhite) << "(" << x << ", " << y << ")";

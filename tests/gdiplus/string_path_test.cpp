@@ -20,8 +20,8 @@ using test_support::TestCanvas;
 
 namespace {
 
-constexpr REAL kEmSize = 25.0f;
-constexpr GpRect kLayout {0, 0, 130, 100};
+constexpr REAL kEmSize = 24.0f;
+constexpr GpRect kLayout {0, 0, 160, 80};
 
 struct Ink {
     float left, top, right, bottom;
@@ -143,8 +143,8 @@ TEST_F(StringPath, OutlinesAreClosedFiguresAfterTheOthersAndFollowTheTransform)
 {
     GpPath* path = nullptr;
     ASSERT_EQ(GdipCreatePath(FillModeAlternate, &path), Ok);
-    GdipAddPathRectangleI(path, 0, 0, 130, 100);
-    GdipAddPathEllipseI(path, 0, 0, 130, 100);
+    GdipAddPathRectangleI(path, 2, 2, 20, 10);
+    GdipAddPathEllipseI(path, 30, 2, 20, 10);
     GdipSetStringFormatAlign(format, StringAlignmentCenter);
     GdipSetStringFormatLineAlign(format, StringAlignmentCenter);
     ASSERT_EQ(GdipAddPathStringI(path, u"KAVRIN", -1, family, FontStyleRegular, kEmSize, &kLayout, format), Ok);
@@ -179,12 +179,12 @@ TEST_F(StringPath, OutlinesAreClosedFiguresAfterTheOthersAndFollowTheTransform)
     EXPECT_GE(figures, 8);
 
     GpMatrix* shear = nullptr;
-    GdipCreateMatrix2(1, 0, 0.75f, 1, 0, 0, &shear);
+    GdipCreateMatrix2(1, 0, 0.5f, 1, 0, 0, &shear);
     ASSERT_EQ(GdipTransformPath(path, shear), Ok);
     std::vector<GpPointF> sheared(count);
     GdipGetPathPoints(path, sheared.data(), count);
     for (INT i = 17; i < count; ++i) {
-        EXPECT_NEAR(sheared[i].X, points[i].X + 0.75f * points[i].Y, 1e-3f);
+        EXPECT_NEAR(sheared[i].X, points[i].X + 0.5f * points[i].Y, 1e-3f);
         EXPECT_EQ(sheared[i].Y, points[i].Y);
     }
     GdipDeleteMatrix(shear);
@@ -243,18 +243,18 @@ TEST_F(StringPath, GlyphCountersStayOpenUnderEvenOdd)
         {"the word alone: the counters of A and R", false, 40.0f, 2},
         // The ellipse's inside reaches the buffer's edge at the right middle, so only the
         // counters are enclosed.
-        {"in the figure: the word inside the ellipse, hatched again, counters open", true, kEmSize, 2},
+        {"inside an ellipse inside a rectangle: filled again, counters open", true, kEmSize, 2},
     };
     for (const CounterCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TestCanvas canvas(130, 100);
+        TestCanvas canvas(kLayout.Width, kLayout.Height);
         GpGraphics* graphics = nullptr;
         GdipCreateFromHDC(canvas.Dc(), &graphics);
         GpPath* path = nullptr;
         GdipCreatePath(FillModeAlternate, &path);
         if (c.withFigure) {
-            GdipAddPathRectangleI(path, 0, 0, 130, 100);
-            GdipAddPathEllipseI(path, 0, 0, 130, 100);
+            GdipAddPathRectangleI(path, 0, 0, kLayout.Width, kLayout.Height);
+            GdipAddPathEllipseI(path, 0, 0, kLayout.Width, kLayout.Height);
         }
         ASSERT_EQ(GdipAddPathStringI(path, u"KAVRIN", -1, family, FontStyleRegular, c.emSize, &kLayout, format), Ok);
         ASSERT_EQ(GdipFillPath(graphics, reinterpret_cast<GpBrush*>(solid), path), Ok);

@@ -103,7 +103,7 @@ TEST(WrapperObjects, KeepTheirLastFailingStatus)
     }
 }
 
-// The panel's objects, made with new in the order the panel makes them.
+// One object of each kind a picture needs, made with new.
 struct PaintObjects {
     TGPGraphics* graphics;
     TGPHatchBrush* brush;
@@ -126,19 +126,21 @@ enum Object {
 };
 const char* const kObjectNames[] = {"graphics", "brush", "family", "format", "path", "matrix", "pen"};
 
-PaintObjects MakeFigure(HDC dc)
+constexpr ARGB kInk = 0xFF206040;
+
+// A small picture that uses every object: a rectangle, an ellipse beside it and a word under
+// them in one path, slanted by the matrix, hatched, outlined and crossed by a dashed line.
+PaintObjects MakePicture(HDC dc)
 {
-    PaintObjects o {new TGPGraphics(dc), new TGPHatchBrush(HatchStyle30Percent, 0xFFFFFFFF, 0xFF004080),
+    PaintObjects o {new TGPGraphics(dc), new TGPHatchBrush(HatchStyle30Percent, 0xFFFFFFFF, kInk),
         new TGPFontFamily(u"Arial Black"), new TGPStringFormat(0, 0), new TGPGraphicsPath(FillModeAlternate),
-        new TGPMatrix(), new TGPPen(0xFF004080, 1.0f)};
-    o.graphics->TranslateTransform(20, 15);
+        new TGPMatrix(), new TGPPen(kInk, 1.0f)};
+    o.graphics->TranslateTransform(6, 15);
     o.format->SetAlignment(StringAlignmentCenter);
-    o.format->SetLineAlignment(StringAlignmentCenter);
-    TGPRect layout(0, 0, 130, 100);
-    o.path->AddRectangle(layout);
-    o.path->AddEllipse(layout);
-    o.path->AddString(u"KAVRIN", -1, o.family, FontStyleRegular, 25.0f, layout, o.format);
-    o.matrix->SetElements(1.0f, 0.0f, 0.75f, 1.0f, 0.0f, 0.0f);
+    o.path->AddRectangle(TGPRect(0, 0, 24, 16));
+    o.path->AddEllipse(TGPRect(30, 0, 20, 16));
+    o.path->AddString(u"Hi", -1, o.family, FontStyleRegular, 16.0f, TGPRect(0, 20, 50, 24), o.format);
+    o.matrix->SetElements(1.0f, 0.0f, 0.5f, 1.0f, 0.0f, 0.0f);
     o.path->Transform(o.matrix);
     return o;
 }
@@ -179,7 +181,7 @@ void Delete(PaintObjects& o, Object which)
     }
 }
 
-// Fills and outlines the figure and draws an axis with whatever objects are left.
+// Fills and outlines the path and draws a dashed line with whatever objects are left.
 void Draw(PaintObjects& o)
 {
     if (!o.graphics)
@@ -199,20 +201,21 @@ void Draw(PaintObjects& o)
 TEST(WrapperObjects, AnyObjectCanBeDeletedFirst)
 {
     TestCanvas reference(80, 60);
-    PaintObjects all = MakeFigure(reference.Dc());
+    PaintObjects all = MakePicture(reference.Dc());
     Draw(all);
+    ASSERT_GT(reference.Count(kInk), 100) << reference.Picture(kInk);
     for (int i = 0; i < kObjectCount; ++i)
         Delete(all, Object(i));
 
     for (int first = 0; first < kObjectCount; ++first) {
         SCOPED_TRACE(std::string("deleting the ") + kObjectNames[first] + " first");
         TestCanvas canvas(80, 60);
-        PaintObjects o = MakeFigure(canvas.Dc());
+        PaintObjects o = MakePicture(canvas.Dc());
         Delete(o, Object(first));
         Draw(o);
         // Once the path is built, neither the family, the format nor the matrix is needed.
         if (first == kFamily || first == kFormat || first == kMatrix) {
-            EXPECT_EQ(canvas.Picture(0xFF004080), reference.Picture(0xFF004080));
+            EXPECT_EQ(canvas.Picture(kInk), reference.Picture(kInk));
         }
         for (int i = kObjectCount - 1; i >= 0; --i)
             Delete(o, Object(i));

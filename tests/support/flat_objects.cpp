@@ -8,12 +8,12 @@ GpStatus FlatObjects::Create(HDC dc)
 {
     for (GpStatus status : {
              GdipCreateFromHDC(dc, &graphics),
-             GdipCreatePen1(kFigureBlue, 1.0f, UnitWorld, &pen),
-             GdipCreateHatchBrush(HatchStyle30Percent, 0xFFFFFFFF, kFigureBlue, &hatch),
+             GdipCreatePen1(kInkBlue, 1.0f, UnitWorld, &pen),
+             GdipCreateHatchBrush(HatchStyle30Percent, 0xFFFFFFFF, kInkBlue, &hatch),
              GdipCreateFontFamilyFromName(u"Arial Black", nullptr, &family),
              GdipCreateStringFormat(0, 0, &format),
              GdipCreatePath(FillModeAlternate, &path),
-             GdipAddPathRectangleI(path, 0, 0, 130, 100),
+             GdipAddPathRectangleI(path, 0, 0, 12, 10),
              GdipCreateMatrix2(1, 0.5f, 0.25f, 1, 2, 3, &matrix),
          }) {
         if (status != Ok)

@@ -10,7 +10,7 @@
 
 namespace test_support {
 
-inline constexpr ARGB kFigureBlue = 0xFF004080;
+inline constexpr ARGB kInkBlue = 0xFF204060;
 
 struct FlatObjects {
     GpGraphics* graphics = nullptr;
@@ -23,10 +23,9 @@ struct FlatObjects {
 
     GpBrush* Brush() const { return reinterpret_cast<GpBrush*>(hatch); }
 
-    // A graphics object on dc, a pen of kFigureBlue and width 1, a 30 % hatch white on
-    // kFigureBlue, the family "Arial Black", a default string format, a path holding the
-    // rectangle (0, 0, 130, 100) and the matrix (1, 0.5, 0.25, 1, 2, 3). Ok, or the first
-    // failure.
+    // A graphics object on dc, a pen of kInkBlue and width 1, a 30 % hatch white on kInkBlue,
+    // the family "Arial Black", a default string format, a path holding the rectangle
+    // (0, 0, 12, 10) and the matrix (1, 0.5, 0.25, 1, 2, 3). Ok, or the first failure.
     GpStatus Create(HDC dc);
 
     // Deletes those still there, in the order graphics, brush, family, format, path, matrix,

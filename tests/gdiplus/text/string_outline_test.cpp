@@ -1,5 +1,6 @@
 // Glyph outlines of laid-out strings, under the test fonts "with-arial-black" (DejaVu Sans Bold
-// as "Arial Black"). The word, size and rectangle are the panel's: "KAVRIN", 25 em, (0,0,130,100).
+// as "Arial Black"): a word of capitals that all stand on the baseline, "KAVRIN", at 24 em in
+// the layout rectangle (0,0,160,80).
 
 #include "font_file_tables.h"
 #include "font_library.h"
@@ -18,8 +19,8 @@ namespace {
 
 // Outline points are floats computed in double: a few ulps at magnitudes near 100.
 constexpr float kTolerance = 1e-3f;
-constexpr float kEmSize = 25.0f;
-constexpr TextLayout kPanelRectangle {0, 0, 130, 100, TextAlignment::Center, TextAlignment::Center};
+constexpr float kEmSize = 24.0f;
+constexpr TextLayout kLayout {0, 0, 160, 80, TextAlignment::Center, TextAlignment::Center};
 
 struct Outline {
     std::vector<OutlinePoint> points;
@@ -77,8 +78,7 @@ protected:
         ascent_ = tables->winAscent * scale;
     }
 
-    Outline Append(
-        std::u16string_view text, TextLayout const& layout = kPanelRectangle, FontResult expected = FontResult::Ok)
+    Outline Append(std::u16string_view text, TextLayout const& layout = kLayout, FontResult expected = FontResult::Ok)
     {
         Outline outline;
         EXPECT_EQ(library_.AppendString(*family_, 0, text, kEmSize, layout, outline.points, outline.types), expected);
@@ -99,16 +99,16 @@ TEST_F(StringOutline, WordIsCentredByAdvanceAndSitsOnTheMetricBaseline)
     Bounds const ink = BoundsOf(centred.points, 0, centred.points.size());
     // The capitals stand flat on the baseline: the line box is centred, the baseline one
     // ascent below its top.
-    EXPECT_NEAR(ink.bottom, 50.0 - lineHeight_ / 2.0 + ascent_, kTolerance);
+    EXPECT_NEAR(ink.bottom, 40.0 - lineHeight_ / 2.0 + ascent_, kTolerance);
     // The advance width is centred, not the ink: they differ by half the difference of K's
     // left and N's right side bearing, well under 0.3 world units here.
-    EXPECT_NEAR((ink.left + ink.right) / 2.0f, 65.0f, 0.3f);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0f, 80.0f, 0.3f);
 
     // Near starts 1/6 em in from the left edge and Far ends 1/6 em in from the right, so a
     // centred line lies exactly midway between the two.
-    TextLayout nearLayout = kPanelRectangle;
+    TextLayout nearLayout = kLayout;
     nearLayout.horizontal = TextAlignment::Near;
-    TextLayout farLayout = kPanelRectangle;
+    TextLayout farLayout = kLayout;
     farLayout.horizontal = TextAlignment::Far;
     Outline const nearLine = Append(u"KAVRIN", nearLayout);
     Outline const farLine = Append(u"KAVRIN", farLayout);
@@ -129,16 +129,16 @@ TEST_F(StringOutline, LineAlignmentPlacesTheLineBox)
     struct Row {
         char const* name;
         TextAlignment vertical;
-        double lineTop;  // in units of the line height past the rectangle's top, 100 high
+        double lineTop;  // in units of the line height past the rectangle's top, 80 high
     };
     Row const rows[] = {
         {"near: top of rectangle", TextAlignment::Near, 0.0},
-        {"center", TextAlignment::Center, (100.0 - lineHeight_) / 2.0},
-        {"far: bottom of rectangle", TextAlignment::Far, 100.0 - lineHeight_},
+        {"center", TextAlignment::Center, (80.0 - lineHeight_) / 2.0},
+        {"far: bottom of rectangle", TextAlignment::Far, 80.0 - lineHeight_},
     };
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);
-        TextLayout layout = kPanelRectangle;
+        TextLayout layout = kLayout;
         layout.y = 7;
         layout.vertical = row.vertical;
         Outline const outline = Append(u"KAVRIN", layout);
@@ -239,11 +239,10 @@ TEST_F(StringOutline, AppendsAfterWhatThePathHoldsAndAddsNothingForEmptyText)
     Outline outline;
     outline.points = {{-1, -1}};
     outline.types = {kPointStart};
-    ASSERT_EQ(library_.AppendString(*family_, 0, u"", kEmSize, kPanelRectangle, outline.points, outline.types),
-        FontResult::Ok);
+    ASSERT_EQ(library_.AppendString(*family_, 0, u"", kEmSize, kLayout, outline.points, outline.types), FontResult::Ok);
     EXPECT_EQ(outline.points.size(), 1u);
-    ASSERT_EQ(library_.AppendString(*family_, 0, u"K", kEmSize, kPanelRectangle, outline.points, outline.types),
-        FontResult::Ok);
+    ASSERT_EQ(
+        library_.AppendString(*family_, 0, u"K", kEmSize, kLayout, outline.points, outline.types), FontResult::Ok);
     ASSERT_GT(outline.points.size(), 1u);
     EXPECT_EQ(outline.points[0].x, -1.0f);
     EXPECT_EQ(outline.types[1], kPointStart);
@@ -259,17 +258,17 @@ TEST_F(StringOutline, BadSizesAndLayoutsAreRefusedAndAppendNothing)
         TextLayout layout;
         FontStyleBits style;
     };
-    TextLayout const r = kPanelRectangle;
+    TextLayout const r = kLayout;
     Row const rows[] = {
         {"zero size", 0.0f, r, 0},
         {"negative size", -25.0f, r, 0},
         {"NaN size", nan, r, 0},
         {"infinite size", infinity, r, 0},
         {"size whose outlines leave float's range", std::numeric_limits<float>::max(), r, 0},
-        {"NaN x", kEmSize, {nan, 0, 130, 100, r.horizontal, r.vertical}, 0},
-        {"infinite width", kEmSize, {0, 0, infinity, 100, r.horizontal, r.vertical}, 0},
-        {"infinite height", kEmSize, {0, 0, 130, -infinity, r.horizontal, r.vertical}, 0},
-        {"unknown alignment", kEmSize, {0, 0, 130, 100, static_cast<TextAlignment>(7), r.vertical}, 0},
+        {"NaN x", kEmSize, {nan, 0, 160, 80, r.horizontal, r.vertical}, 0},
+        {"infinite width", kEmSize, {0, 0, infinity, 80, r.horizontal, r.vertical}, 0},
+        {"infinite height", kEmSize, {0, 0, 160, -infinity, r.horizontal, r.vertical}, 0},
+        {"unknown alignment", kEmSize, {0, 0, 160, 80, static_cast<TextAlignment>(7), r.vertical}, 0},
         {"unknown style bit", kEmSize, r, 32},
     };
     for (Row const& row : rows) {
