@@ -1,15 +1,27 @@
-// The main window as the program creates it: its layout, FormCreate's effects, the sliders'
-// mapping to shear factors and the panel following the window's size.
+// The main window as the program creates it: every value of its layout (the table in
+// main_window_layout.h), FormCreate's effects, the sliders' mapping to shear factors and the
+// panel following the window's size.
 
 #include <MyPanel.h>
 #include <Unit1.h>
 #include <main_window.h>
+#include <main_window_layout.h>
 #include <widget_test_support.h>
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QTest>
 #include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,45 +45,113 @@ protected:
     TMyPanel* FPanel = nullptr;
 };
 
-TEST_F(Form1Test, TakesItsLayoutAndCaption)
-{
-    EXPECT_EQ(Form1->Caption(), u"GDI+  TGPMatrix  平行四辺形の描画領域");
-    EXPECT_EQ(Form1->ClientWidth(), 354);
-    EXPECT_EQ(Form1->ClientHeight(), 326);
-    EXPECT_EQ(Form1->BorderIcons(), TBorderIcons() << biSystemMenu);
-    EXPECT_EQ(Form1->Position(), poMainFormCenter);
-    EXPECT_EQ(Form1->Color(), clBtnFace);
-    EXPECT_EQ(Form1->Font()->Height(), -12);
-    EXPECT_EQ(Form1->Font()->Name(), u"ＭＳ Ｐゴシック");
-    EXPECT_EQ(Form1->Font()->Charset(), SHIFTJIS_CHARSET);
-    EXPECT_FALSE(Form1->Scaled());
+// The real window's value of a layout property, spelt as the layout writes it. Event rows have
+// no reader: a bound handler has no name to read back, so they are checked by what the handlers
+// do (FormCreate's panel and the sliders' factors, below).
+using Reader = std::function<std::string(TControl&)>;
 
-    // The labels size themselves to their text (AutoSize) from where the layout puts them.
-    struct Placement {
-        TControl* control;
-        int left, top, width, height;
-    };
-    const Placement placements[] = {
-        {Form1->Label1, 10, 16, -1, -1},
-        {Form1->Label2, 10, 42, -1, -1},
-        {Form1->TrackBar1, 98, 8, 251, 26},
-        {Form1->TrackBar2, 98, 37, 251, 26},
-    };
-    for (const auto& p : placements) {
-        ASSERT_NE(p.control, nullptr);
-        const UnicodeString name = p.control->Name();
-        SCOPED_TRACE(std::string(name.begin(), name.end()));
-        EXPECT_EQ(p.control->Left(), p.left);
-        EXPECT_EQ(p.control->Top(), p.top);
-        if (p.width >= 0) {
-            EXPECT_EQ(p.control->Width(), p.width);
-            EXPECT_EQ(p.control->Height(), p.height);
+template<class T>
+std::string Named(T value, std::initializer_list<std::pair<T, const char*>> names)
+{
+    for (const auto& [member, name] : names)
+        if (member == value)
+            return name;
+    return "unnamed value " + std::to_string(int(value));
+}
+
+template<class S, class T>
+std::string Members(S set, std::initializer_list<std::pair<T, const char*>> names)
+{
+    std::string text;
+    for (const auto& [member, name] : names)
+        if (set.Contains(member))
+            text.append(text.empty() ? "" : ", ").append(name);
+    return "[" + text + "]";
+}
+
+std::string Quoted(const UnicodeString& text) { return '"' + QString::fromStdU16String(text).toStdString() + '"'; }
+std::string Boolean(bool value) { return value ? "True" : "False"; }
+TForm& AsForm(TControl& control) { return dynamic_cast<TForm&>(control); }
+
+const std::map<std::string, Reader> kReaders = {
+    {"Left", [](TControl& c) { return std::to_string(c.Left()); }},
+    {"Top", [](TControl& c) { return std::to_string(c.Top()); }},
+    {"Width", [](TControl& c) { return std::to_string(c.Width()); }},
+    {"Height", [](TControl& c) { return std::to_string(c.Height()); }},
+    {"Caption", [](TControl& c) { return Quoted(c.Caption()); }},
+    {"TabOrder", [](TControl& c) { return std::to_string(dynamic_cast<TWinControl&>(c).TabOrder()); }},
+    {"ClientWidth", [](TControl& c) { return std::to_string(AsForm(c).ClientWidth()); }},
+    {"ClientHeight", [](TControl& c) { return std::to_string(AsForm(c).ClientHeight()); }},
+    {"BorderIcons",
+        [](TControl& c) {
+            return Members(AsForm(c).BorderIcons(),
+                {std::pair {biSystemMenu, "biSystemMenu"}, {biMinimize, "biMinimize"}, {biMaximize, "biMaximize"},
+                    {biHelp, "biHelp"}});
+        }},
+    {"Color",
+        [](TControl& c) {
+            return Named(AsForm(c).Color(), {std::pair {clBtnFace, "clBtnFace"}});
+        }},
+    {"Font.Charset",
+        [](TControl& c) {
+            return Named(c.Font()->Charset(), {std::pair {SHIFTJIS_CHARSET, "SHIFTJIS_CHARSET"}});
+        }},
+    {"Font.Color",
+        [](TControl& c) {
+            return Named(c.Font()->Color(), {std::pair {clWindowText, "clWindowText"}});
+        }},
+    {"Font.Height", [](TControl& c) { return std::to_string(c.Font()->Height()); }},
+    {"Font.Name", [](TControl& c) { return Quoted(c.Font()->Name()); }},
+    {"Font.Style",
+        [](TControl& c) {
+            return Members(c.Font()->Style(),
+                {std::pair {fsBold, "fsBold"}, {fsItalic, "fsItalic"}, {fsUnderline, "fsUnderline"},
+                    {fsStrikeOut, "fsStrikeOut"}});
+        }},
+    {"OldCreateOrder", [](TControl& c) { return Boolean(AsForm(c).OldCreateOrder()); }},
+    {"Position",
+        [](TControl& c) {
+            return Named(AsForm(c).Position(), {std::pair {poMainFormCenter, "poMainFormCenter"}});
+        }},
+    {"Scaled", [](TControl& c) { return Boolean(AsForm(c).Scaled()); }},
+    {"PixelsPerInch", [](TControl& c) { return std::to_string(AsForm(c).PixelsPerInch()); }},
+    {"TextHeight", [](TControl& c) { return std::to_string(AsForm(c).TextHeight()); }},
+};
+
+// Made as the program makes it (the layout, then FormCreate) and not yet shown, so that the
+// window stands where the layout puts it before poMainFormCenter moves it.
+TEST(Form1Layout, TheCreatedWindowHoldsEveryValueOfItsLayout)
+{
+    TForm1* form = nullptr;
+    ASSERT_TRUE(Application->CreateForm(&form));
+    std::unique_ptr<TForm1> owner(form);
+    std::vector<TControl*> children;
+    for (const shear::test::LayoutRow& row : shear::test::kMainWindowLayout) {
+        SCOPED_TRACE(std::string(row.object) + "." + row.property);
+        TControl* control = form;
+        if (row.object != std::string_view(shear::test::kMainWindowLayout[0].object)) {
+            control = nullptr;
+            for (int i = 0; i < form->ControlCount(); ++i)
+                if (form->Controls(i)->Name() == vcl::FromUtf8(row.object))
+                    control = form->Controls(i);
+            ASSERT_NE(control, nullptr);
+            if (children.empty() || children.back() != control)
+                children.push_back(control);
         }
+        EXPECT_EQ(control->Name(), vcl::FromUtf8(row.object));
+        const auto reader = kReaders.find(row.property);
+        if (reader == kReaders.end()) {
+            EXPECT_TRUE(std::string_view(row.property).starts_with("On")) << "no reader for this property";
+            continue;
+        }
+        EXPECT_EQ(reader->second(*control), row.created ? row.created : row.written);
     }
-    EXPECT_EQ(Form1->Label1->Caption(), u"X 成分追加倍率");
-    EXPECT_EQ(Form1->Label2->Caption(), u"Y 成分追加倍率");
-    EXPECT_EQ(Form1->TrackBar1->TabOrder(), 0);
-    EXPECT_EQ(Form1->TrackBar2->TabOrder(), 1);
+    // The layout's objects are the form's first children, in the layout's order; FormCreate's
+    // panel comes after them.
+    ASSERT_EQ(form->ControlCount(), int(children.size()) + 1);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        EXPECT_EQ(form->Controls(int(i)), children[i]);
+    EXPECT_EQ(form->Controls(int(children.size())), shear::bench::FindPanel(*form));
 }
 
 TEST_F(Form1Test, FormCreateBuildsThePanelAndSetsUpTheSliders)

@@ -1,8 +1,10 @@
 // The program's main window layout, resources/Unit1.layout, embedded as TFORM1: every value the
-// window takes on when it is created. The program reads this file; the test pins it.
+// window takes on when it is created, as the table in main_window_layout.h lists them. The
+// program reads this file; the test pins it.
 
 #include "layout_dump.h"
 #include "layout_text.h"
+#include "main_window_layout.h"
 #include "resources.h"
 
 #include <gtest/gtest.h>
@@ -36,23 +38,22 @@ TEST(Unit1Layout, HoldsEveryValueOfTheMainWindow)
     ParseResult result = ParseLayout("TFORM1", *text);
     ASSERT_TRUE(result.root) << result.error->Describe();
 
-    // clang-format off
-    EXPECT_EQ(DumpObject(*result.root),
-        "Form1: TForm1 {"
-        " Left = 383; Top = 169; BorderIcons = [biSystemMenu]; Caption = \"Form1\";"
-        " ClientHeight = 326; ClientWidth = 354; Color = clBtnFace;"
-        " Font.Charset = SHIFTJIS_CHARSET; Font.Color = clWindowText; Font.Height = -12;"
-        " Font.Name = \"ＭＳ Ｐゴシック\"; Font.Style = []; OldCreateOrder = False;"
-        " Position = poMainFormCenter; Scaled = False; OnCreate = FormCreate;"
-        " PixelsPerInch = 96; TextHeight = 12;"
-        " Label1: TLabel { Left = 10; Top = 16; Width = 83; Height = 12; Caption = \"X 成分追加倍率\"; }"
-        " Label2: TLabel { Left = 10; Top = 42; Width = 83; Height = 12; Caption = \"Y 成分追加倍率\"; }"
-        " TrackBar1: TTrackBar { Left = 98; Top = 8; Width = 251; Height = 26; TabOrder = 0;"
-        " OnChange = TrackBar1Change; }"
-        " TrackBar2: TTrackBar { Left = 98; Top = 37; Width = 251; Height = 26; TabOrder = 1;"
-        " OnChange = TrackBar2Change; }"
-        " }");
-    // clang-format on
+    // The table's rows as the dump writes them: the first object holds the others, in order.
+    const auto& rows = shear::test::kMainWindowLayout;
+    std::string expected;
+    std::string open;
+    for (const shear::test::LayoutRow& row : rows) {
+        if (open != row.object) {
+            if (!open.empty() && open != rows[0].object)
+                expected += " }";
+            expected.append(expected.empty() ? "" : " ").append(row.object).append(": ").append(row.className);
+            expected += " {";
+            open = row.object;
+        }
+        expected.append(" ").append(row.property).append(" = ").append(row.written).append(";");
+    }
+    expected += open != rows[0].object ? " } }" : " }";
+    EXPECT_EQ(DumpObject(*result.root), expected);
 
     // The Japanese texts, unit by unit: the font's name uses full-width Latin letters around
     // an ASCII space; the captions start with a Latin letter and an ASCII space.
