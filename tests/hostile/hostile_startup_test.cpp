@@ -8,37 +8,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-struct StartCase {
-    const char* name;
-    std::string environment;
-    const char* program;
-    std::string said;
-};
-
 TEST(HostileStartup, TheProgramSaysWhyItCannotRunInOneLineAndExitsWithStatusOne)
 {
-    const std::string display = shear::test::UnservedDisplay();
     const shear::test::RuntimeFolder runtime("shearview-hostile");
     const std::string offscreen = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + runtime.Path().string();
-    const StartCase cases[] = {
-        {"no X display", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=xcb", SHEARVIEW,
-            "shearview: cannot open display: no X display available (DISPLAY is not set)\n"},
-        {"no display and no platform chosen", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM",
-            SHEARVIEW, "shearview: cannot open display: no X display available (DISPLAY is not set)\n"},
-        {"an X display nobody serves", "-u WAYLAND_DISPLAY DISPLAY=" + display + " QT_QPA_PLATFORM=xcb", SHEARVIEW,
-            "shearview: cannot open display " + display + ": no X display available\n"},
-        {"a layout cut off in the middle of a line", offscreen, SHEARVIEW_WITH_TRUNCATED_LAYOUT,
-            "shearview: layout TFORM1, line 38: unexpected text \"Heigh\": expected \"=\" after a property name\n"},
-        {"a layout with a malformed caption", offscreen, SHEARVIEW_WITH_MALFORMED_LAYOUT,
-            "shearview: layout TFORM1, line 25: unexpected text \"#\": expected a digit after \"#\"\n"},
-    };
-    for (const StartCase& c : cases) {
+    std::vector<shear::test::StartCase> cases = shear::test::NoDisplayStarts(SHEARVIEW);
+    cases.push_back({"a layout cut off in the middle of a line", offscreen, SHEARVIEW_WITH_TRUNCATED_LAYOUT, "", 1,
+        "shearview: layout TFORM1, line 38: unexpected text \"Heigh\": expected \"=\" after a property name\n"});
+    cases.push_back({"a layout with a malformed caption", offscreen, SHEARVIEW_WITH_MALFORMED_LAYOUT, "", 1,
+        "shearview: layout TFORM1, line 25: unexpected text \"#\": expected a digit after \"#\"\n"});
+    for (const shear::test::StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const shear::test::ProgramOutcome outcome = shear::test::RunProgram(c.environment, c.program);
-        EXPECT_EQ(outcome.status, 1);
+        const shear::test::ProgramOutcome outcome = shear::test::RunProgram(c.environment, c.program, c.arguments);
+        EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.stderrText, c.said);
     }
 }

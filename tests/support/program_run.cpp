@@ -41,6 +41,23 @@ std::string UnservedDisplay()
     return display;
 }
 
+std::vector<StartCase> NoDisplayStarts(const std::string& program)
+{
+    const std::string name = std::filesystem::path(program).filename().string();
+    const std::string display = UnservedDisplay();
+    const std::string noDisplaySet = name + ": cannot open display: no X display available (DISPLAY is not set)\n";
+    return {
+        {"no X display set", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=xcb", program, "", 1,
+            noDisplaySet},
+        {"no platform chosen and no display", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM",
+            program, "", 1, noDisplaySet},
+        {"an X display nobody serves", "-u WAYLAND_DISPLAY DISPLAY=" + display + " QT_QPA_PLATFORM=xcb", program, "", 1,
+            name + ": cannot open display " + display + ": no X display available\n"},
+        {"no Wayland socket", "-u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nonexistent QT_QPA_PLATFORM=wayland", program, "", 1,
+            name + ": cannot open display: no Wayland display available (no socket for WAYLAND_DISPLAY)\n"},
+    };
+}
+
 RuntimeFolder::RuntimeFolder(const std::string& name)
     : FPath(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid())))
 {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace shear::test {
 
@@ -24,6 +25,21 @@ ProgramOutcome RunProgram(
 
 // ":N" for a display number that no X server listens on.
 std::string UnservedDisplay();
+
+// One start of a program and what it must come to: its exit status and everything on stderr.
+struct StartCase {
+    std::string name;
+    std::string environment;  // as RunProgram takes it
+    std::string program;
+    std::string arguments;
+    int status;
+    std::string said;
+};
+
+// The starts of `program` that find no display to open: none set, none set and no platform
+// chosen, an X display nobody serves, a Wayland platform without its socket. Each fails with
+// status 1 and one line naming the program (by its file name) and what is missing.
+std::vector<StartCase> NoDisplayStarts(const std::string& program);
 
 // A session's runtime folder (what XDG_RUNTIME_DIR names), so that the toolkit has nothing to say
 // about its absence: made, private to the user, for the lifetime of this object.

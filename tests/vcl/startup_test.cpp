@@ -6,41 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-struct StartCase {
-    const char* name;
-    std::string environment;
-    std::string argument;
-    int status;
-    std::string stderrText;
-};
-
 TEST(Startup, WithoutADisplayOrWithARefusedLayoutItSaysWhyInOneLineAndFails)
 {
-    std::string display = shear::test::UnservedDisplay();
     const shear::test::RuntimeFolder runtime("vcl-startup");
-    std::string offscreen = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + runtime.Path().string();
-    const StartCase cases[] = {
-        {"no X display set", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=xcb", "", 1,
-            "vcl_startup_probe: cannot open display: no X display available (DISPLAY is not set)\n"},
-        {"no platform chosen and no display", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM",
-            "", 1, "vcl_startup_probe: cannot open display: no X display available (DISPLAY is not set)\n"},
-        {"an X display nobody serves", "-u WAYLAND_DISPLAY DISPLAY=" + display + " QT_QPA_PLATFORM=xcb", "", 1,
-            "vcl_startup_probe: cannot open display " + display + ": no X display available\n"},
-        {"no Wayland socket", "-u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nonexistent QT_QPA_PLATFORM=wayland", "", 1,
-            "vcl_startup_probe: cannot open display: no Wayland display available (no socket for WAYLAND_DISPLAY)\n"},
-        {"a refused layout", offscreen, "broken", 1,
-            "vcl_startup_probe: layout TBROKENFORM, line 3: unexpected text \"Colour\": expected a property of "
-            "TBrokenForm\n"},
-        {"a good start", offscreen, "", 0, ""},
-    };
-    for (const StartCase& c : cases) {
+    const std::string offscreen = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + runtime.Path().string();
+    std::vector<shear::test::StartCase> cases = shear::test::NoDisplayStarts(VCL_STARTUP_PROBE);
+    cases.push_back({"a refused layout", offscreen, VCL_STARTUP_PROBE, "broken", 1,
+        "vcl_startup_probe: layout TBROKENFORM, line 3: unexpected text \"Colour\": expected a property of "
+        "TBrokenForm\n"});
+    cases.push_back({"a good start", offscreen, VCL_STARTUP_PROBE, "", 0, ""});
+    for (const shear::test::StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shear::test::ProgramOutcome outcome = shear::test::RunProgram(c.environment, VCL_STARTUP_PROBE, c.argument);
+        const shear::test::ProgramOutcome outcome = shear::test::RunProgram(c.environment, c.program, c.arguments);
         EXPECT_EQ(outcome.status, c.status);
-        EXPECT_EQ(outcome.stderrText, c.stderrText);
+        EXPECT_EQ(outcome.stderrText, c.said);
     }
 }
 
