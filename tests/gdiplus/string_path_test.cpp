@@ -20,6 +20,8 @@ using test_support::TestCanvas;
 
 namespace {
 
+// The word: capitals that stand on the baseline, two of them with a counter.
+constexpr const WCHAR* kWord = u"RAIN";
 constexpr REAL kEmSize = 24.0f;
 constexpr GpRect kLayout {0, 0, 160, 80};
 
@@ -50,7 +52,7 @@ protected:
         GdipSetStringFormatLineAlign(format, vertical);
         GpPath* path = nullptr;
         GdipCreatePath(FillModeAlternate, &path);
-        EXPECT_EQ(GdipAddPathStringI(path, u"KAVRIN", -1, family, FontStyleRegular, kEmSize, &kLayout, format), Ok);
+        EXPECT_EQ(GdipAddPathStringI(path, kWord, -1, family, FontStyleRegular, kEmSize, &kLayout, format), Ok);
         INT count = 0;
         GdipGetPointCount(path, &count);
         std::vector<GpPointF> points(count);
@@ -135,7 +137,7 @@ TEST_F(StringPath, CentredWordSitsMidwayBetweenTheNearAndFarPlacements)
     EXPECT_NEAR(centred.bottom, (nearInk.bottom + farInk.bottom) / 2, 1e-3f);
     EXPECT_GT(nearInk.left, kEmSize / 6);
     EXPECT_LT(farInk.right, kLayout.Width - kEmSize / 6);
-    // And so the ink is centred to within the side bearings of K and N.
+    // And so the ink is centred to within the side bearings of R and N.
     EXPECT_NEAR((centred.left + centred.right) / 2, kLayout.Width / 2.0f, 1.5f);
 }
 
@@ -147,10 +149,10 @@ TEST_F(StringPath, OutlinesAreClosedFiguresAfterTheOthersAndFollowTheTransform)
     GdipAddPathEllipseI(path, 30, 2, 20, 10);
     GdipSetStringFormatAlign(format, StringAlignmentCenter);
     GdipSetStringFormatLineAlign(format, StringAlignmentCenter);
-    ASSERT_EQ(GdipAddPathStringI(path, u"KAVRIN", -1, family, FontStyleRegular, kEmSize, &kLayout, format), Ok);
+    ASSERT_EQ(GdipAddPathStringI(path, kWord, -1, family, FontStyleRegular, kEmSize, &kLayout, format), Ok);
     INT count = 0;
     GdipGetPointCount(path, &count);
-    ASSERT_GT(count, 17 + 6 * 4);
+    ASSERT_GT(count, 17 + 4 * 4);
     std::vector<GpPointF> points(count);
     std::vector<BYTE> types(count);
     GdipGetPathPoints(path, points.data(), count);
@@ -175,8 +177,8 @@ TEST_F(StringPath, OutlinesAreClosedFiguresAfterTheOthersAndFollowTheTransform)
             bezierRun = 0;
         }
     }
-    // One contour per letter at least, and two more for the counters of A and R.
-    EXPECT_GE(figures, 8);
+    // One contour per letter at least, and two more for the counters of R and A.
+    EXPECT_GE(figures, 6);
 
     GpMatrix* shear = nullptr;
     GdipCreateMatrix2(1, 0, 0.5f, 1, 0, 0, &shear);
@@ -240,7 +242,7 @@ TEST_F(StringPath, GlyphCountersStayOpenUnderEvenOdd)
         int enclosed;
     };
     const CounterCase cases[] = {
-        {"the word alone: the counters of A and R", false, 40.0f, 2},
+        {"the word alone: the counters of R and A", false, 40.0f, 2},
         // The ellipse's inside reaches the buffer's edge at the right middle, so only the
         // counters are enclosed.
         {"inside an ellipse inside a rectangle: filled again, counters open", true, kEmSize, 2},
@@ -256,7 +258,7 @@ TEST_F(StringPath, GlyphCountersStayOpenUnderEvenOdd)
             GdipAddPathRectangleI(path, 0, 0, kLayout.Width, kLayout.Height);
             GdipAddPathEllipseI(path, 0, 0, kLayout.Width, kLayout.Height);
         }
-        ASSERT_EQ(GdipAddPathStringI(path, u"KAVRIN", -1, family, FontStyleRegular, c.emSize, &kLayout, format), Ok);
+        ASSERT_EQ(GdipAddPathStringI(path, kWord, -1, family, FontStyleRegular, c.emSize, &kLayout, format), Ok);
         ASSERT_EQ(GdipFillPath(graphics, reinterpret_cast<GpBrush*>(solid), path), Ok);
         EXPECT_EQ(EnclosedWhiteRegions(canvas), c.enclosed) << canvas.Picture(kBlack);
         GdipDeletePath(path);
