@@ -21,12 +21,7 @@ TEST(HostileStartup, TheProgramSaysWhyItCannotRunInOneLineAndExitsWithStatusOne)
         "shearview: layout TFORM1, line 38: unexpected text \"Heigh\": expected \"=\" after a property name\n"});
     cases.push_back({"a layout with a malformed caption", offscreen, SHEARVIEW_WITH_MALFORMED_LAYOUT, "", 1,
         "shearview: layout TFORM1, line 25: unexpected text \"#\": expected a digit after \"#\"\n"});
-    for (const shear::test::StartCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const shear::test::ProgramOutcome outcome = shear::test::RunProgram(c.environment, c.program, c.arguments);
-        EXPECT_EQ(outcome.status, c.status);
-        EXPECT_EQ(outcome.stderrText, c.said);
-    }
+    shear::test::ExpectStarts(cases);
 }
 
 }  // namespace

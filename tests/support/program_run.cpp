@@ -1,5 +1,7 @@
 #include "program_run.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +58,16 @@ std::vector<StartCase> NoDisplayStarts(const std::string& program)
         {"no Wayland socket", "-u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nonexistent QT_QPA_PLATFORM=wayland", program, "", 1,
             name + ": cannot open display: no Wayland display available (no socket for WAYLAND_DISPLAY)\n"},
     };
+}
+
+void ExpectStarts(const std::vector<StartCase>& cases)
+{
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramOutcome outcome = RunProgram(c.environment, c.program, c.arguments);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.stderrText, c.said);
+    }
 }
 
 RuntimeFolder::RuntimeFolder(const std::string& name)

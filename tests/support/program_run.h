@@ -41,6 +41,9 @@ struct StartCase {
 // status 1 and one line naming the program (by its file name) and what is missing.
 std::vector<StartCase> NoDisplayStarts(const std::string& program);
 
+// Runs each case and expects (GoogleTest's EXPECT) its status and its stderr, naming the case.
+void ExpectStarts(const std::vector<StartCase>& cases);
+
 // A session's runtime folder (what XDG_RUNTIME_DIR names), so that the toolkit has nothing to say
 // about its absence: made, private to the user, for the lifetime of this object.
 class RuntimeFolder {

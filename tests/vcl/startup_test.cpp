@@ -19,12 +19,7 @@ TEST(Startup, WithoutADisplayOrWithARefusedLayoutItSaysWhyInOneLineAndFails)
         "vcl_startup_probe: layout TBROKENFORM, line 3: unexpected text \"Colour\": expected a property of "
         "TBrokenForm\n"});
     cases.push_back({"a good start", offscreen, VCL_STARTUP_PROBE, "", 0, ""});
-    for (const shear::test::StartCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const shear::test::ProgramOutcome outcome = shear::test::RunProgram(c.environment, c.program, c.arguments);
-        EXPECT_EQ(outcome.status, c.status);
-        EXPECT_EQ(outcome.stderrText, c.said);
-    }
+    shear::test::ExpectStarts(cases);
 }
 
 }  // namespace
