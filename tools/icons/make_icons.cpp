@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -42,11 +41,10 @@ constexpr int kSmallestHatched = 256;
 QImage RenderIcon(int size)
 {
     std::unique_ptr<HDC__, decltype(&DeleteDC)> dc(CreateMemoryDC(size, size), &DeleteDC);
+    // The buffer starts transparent: the ground stays so where nothing is drawn.
     GdiPixelBuffer buffer {};
     if (!dc || !GetDCPixelBuffer(dc.get(), &buffer))
         return QImage();
-    for (int row = 0; row < buffer.height; ++row)
-        std::memset(buffer.bits + row * buffer.stride, 0, std::size_t(buffer.width) * 4);  // transparent
     {
         TGPGraphics graphics(dc.get());
         const REAL scale = REAL(size) / kGrid;
