@@ -40,7 +40,7 @@ constexpr int kSmallestHatched = 256;
 
 QImage RenderIcon(int size)
 {
-    std::unique_ptr<HDC__, decltype(&DeleteDC)> dc(CreateMemoryDC(size, size), &DeleteDC);
+    std::unique_ptr<HDC__, decltype(&DeleteMemoryDC)> dc(CreateMemoryDC(size, size), &DeleteMemoryDC);
     // The buffer starts transparent: the ground stays so where nothing is drawn.
     GdiPixelBuffer buffer {};
     if (!dc || !GetDCPixelBuffer(dc.get(), &buffer))
