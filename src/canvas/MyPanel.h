@@ -24,6 +24,14 @@ public:
     void SetXAddValue(float Value);
     void SetYAddValue(float Value);
 
+    // What a screen reader is told of the panel: a picture, named after the area it is, and
+    // described in numbers that follow the factors (the shear and where the rectangle's corners
+    // land) and say whether the word is drawn. The description is read again at each repaint
+    // request, so every accepted write of a factor announces the new one.
+    TAccessibleRole AccessibleRole() const override { return arGraphic; }
+    UnicodeString OwnAccessibleName() const override;
+    UnicodeString AccessibleDescription() const override;
+
 protected:
     void Paint() override;
 };

@@ -10,6 +10,8 @@
 
 #include <gdiplus_objects.h>
 
+#include "MyPanelFigure.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -21,8 +23,6 @@ constexpr ARGB kHatchForeground = 0xFFFFFFFF;
 constexpr ARGB kAxisColor = 0xFF000000;
 constexpr REAL kPenWidth = 1.0f;
 constexpr REAL kWordEmSize = 25.0f;
-constexpr const WCHAR* kFontFamilyName = u"Arial Black";
-constexpr const WCHAR* kWord = u"KAVRIN";
 constexpr LANGID kLanguageNeutral = 0;
 
 // GDI+'s ARGB from a widget-layer colour: red, green and blue from its low, middle and high
@@ -44,7 +44,7 @@ void TMyPanel::Paint()
     // The background: with no bevel, no caption and its own colour this fills the panel white.
     TPanel::Paint();
 
-    const TGPRect R(0, 0, 130, 100);
+    const TGPRect R(0, 0, shear::kFigureWidth, shear::kFigureHeight);
     const int halfW = Width() / 2;
     const int halfH = Height() / 2;
 
@@ -56,7 +56,7 @@ void TMyPanel::Paint()
     const ARGB figureColor = ArgbFromColor(kFigureColor);
     auto P = std::make_unique<TGPPen>(figureColor, kPenWidth, UnitWorld);
     auto B = std::make_unique<TGPHatchBrush>(HatchStyle30Percent, kHatchForeground, figureColor);
-    auto F = std::make_unique<TGPFontFamily>(kFontFamilyName);
+    auto F = std::make_unique<TGPFontFamily>(shear::kWordFontFamily);
     auto S = std::make_unique<TGPStringFormat>(0, kLanguageNeutral);
     S->SetAlignment(StringAlignmentCenter);
     S->SetLineAlignment(StringAlignmentCenter);
@@ -67,7 +67,7 @@ void TMyPanel::Paint()
     auto H = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
     H->AddRectangle(R);
     H->AddEllipse(R);
-    H->AddString(kWord, -1, F.get(), FontStyleRegular, kWordEmSize, R, S.get());
+    H->AddString(shear::kWord, -1, F.get(), FontStyleRegular, kWordEmSize, R, S.get());
 
     // x' = x + FXAddValue * y, y' = FYAddValue * x + y; the points stay sheared in the path and
     // the world translation applies on top when it is drawn.

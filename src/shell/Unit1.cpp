@@ -9,9 +9,12 @@ namespace {
 // The class's name, which also names its layout resource, TFORM1.
 [[maybe_unused]] const bool TForm1Registered = vcl::RegisterClassName<TForm1>("TForm1");
 
+// Slider positions per unit of shear factor.
+constexpr int kPositionsPerFactor = 100;
+
 // A slider position as a shear factor: divided in floating point, rounded once to single
 // precision (position 1 gives the float nearest 0.01).
-float FactorFromPosition(int Position) { return float(Position / 100.0); }
+float FactorFromPosition(int Position) { return float(Position / double(kPositionsPerFactor)); }
 
 void SetUpSlider(TTrackBar& TrackBar)
 {
@@ -34,6 +37,16 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     Publish("FormCreate", &TForm1::FormCreate);
     Publish("TrackBar1Change", &TForm1::TrackBar1Change);
     Publish("TrackBar2Change", &TForm1::TrackBar2Change);
+}
+
+void TForm1::Loaded()
+{
+    TForm::Loaded();
+    // A screen reader then says 0.75 where the slider stands at 75, as the labels speak of the
+    // factor; a value it sets moves the slider to the nearest position.
+    for (TTrackBar* TrackBar : {TrackBar1, TrackBar2})
+        if (TrackBar)
+            TrackBar->SetAccessibleValueDivisor(kPositionsPerFactor);
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/)

@@ -23,6 +23,10 @@ private:
 
 public:
     explicit TForm1(TComponent* AOwner);
+
+protected:
+    // Once the layout is read: screen readers are to read the sliders as the factors they set.
+    void Loaded() override;
 };
 
 extern TForm1* Form1;

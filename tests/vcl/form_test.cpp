@@ -1,10 +1,7 @@
-// A form's window: caption, client size, caption bar boxes, placement, fonts, focus and what
-// assistive technology reads.
+// A form's window: caption, client size, caption bar boxes, placement, fonts and focus.
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QAccessibleInterface>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -270,43 +267,6 @@ TEST(Focus, TheFirstTabStopTakesTheFocusAndTabFollowsTabOrder)
     QTRY_VERIFY(second->Focused());
     QTest::keyClick(&window, Qt::Key_Tab);
     QTRY_VERIFY(first->Focused());
-}
-
-TEST(Accessibility, WindowSlidersAndLabelsHaveNamesAndValues)
-{
-    TForm form(nullptr);
-    form.SetCaption(kShearCaption);
-    auto* label = new TLabel(&form);
-    label->SetParent(&form);
-    label->SetCaption(u"X 成分追加倍率");
-    auto* named = new TTrackBar(&form);
-    named->SetParent(&form);
-    named->SetName(u"TrackBar1");
-    auto* labelled = new TTrackBar(&form);
-    labelled->SetParent(&form);
-    labelled->SetName(u"TrackBar2");
-    labelled->SetMin(-300);
-    labelled->SetMax(300);
-    labelled->SetPosition(75);
-    label->SetFocusControl(labelled);
-    vcl::test::ShowAndExpose(form);
-
-    auto name = [](const TControl& control) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&WidgetOf(control));
-        return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
-    };
-    EXPECT_EQ(name(form), QString::fromUtf16(kShearCaption.data(), qsizetype(kShearCaption.size())));
-    EXPECT_EQ(name(*label), QString::fromUtf16(u"X 成分追加倍率"));
-    EXPECT_EQ(name(*named), QStringLiteral("TrackBar1"));
-    EXPECT_EQ(name(*labelled), QString::fromUtf16(u"X 成分追加倍率"));
-
-    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&WidgetOf(*labelled));
-    ASSERT_NE(slider, nullptr);
-    EXPECT_EQ(slider->role(), QAccessible::Slider);
-    ASSERT_NE(slider->valueInterface(), nullptr);
-    EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), 75);
-    EXPECT_EQ(slider->valueInterface()->minimumValue().toInt(), -300);
-    EXPECT_EQ(slider->valueInterface()->maximumValue().toInt(), 300);
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ QWidget& WidgetOf(const TControl& control)
     return *widget;
 }
 
+QAccessibleInterface& AccessibleOf(const TControl& control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&WidgetOf(control));
+    if (!accessible)
+        throw std::runtime_error("the control's window has no accessible interface");
+    return *accessible;
+}
+
 QImage Grab(const TControl& control) { return WidgetOf(control).grab().toImage(); }
 
 void SaveForInspection(const QImage& image, const char* name)

@@ -3,6 +3,7 @@
 // Helpers for tests that drive real widgets: a shown form, waiting for the window system, and
 // the widgets behind controls.
 
+#include <QAccessibleInterface>
 #include <QImage>
 #include <QWidget>
 
@@ -23,6 +24,9 @@ void ShowAndExpose(TForm& form);
 void Settle();
 
 QWidget& WidgetOf(const TControl& control);
+
+// The accessible interface of the control's window: what a screen reader reads of it.
+QAccessibleInterface& AccessibleOf(const TControl& control);
 
 // The control's pixels as the window shows them.
 QImage Grab(const TControl& control);

@@ -38,6 +38,10 @@ void TControl::SetParent(TWinControl* AParent)
     RecordAnchorOrigin();
     if (FParentFont && FParent)
         TakeParentFont();
+    // A control is fully made by the time it is given a parent, so what it says of itself to
+    // assistive technology is its own class's, not a base class's as it was in its constructor.
+    FRowLabel = nullptr;
+    AccessibleLayoutChanged();
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -63,6 +67,7 @@ void TControl::ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight, Bounds
         RecordAnchorOrigin();
     if (Change != BoundsChange::ByWindow && (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight))
         ClientSizeChanged();
+    AccessibleLayoutChanged();
 }
 
 void TControl::SetVisible(bool Value)
@@ -74,6 +79,7 @@ void TControl::SetVisible(bool Value)
     if (FPeer)
         FPeer->SetVisible(Value);
     VisibleChanged();
+    AccessibleLayoutChanged();
 }
 
 void TControl::SetEnabled(bool Value)
@@ -115,7 +121,7 @@ void TControl::SetCaption(const UnicodeString& Value)
     FCaption = Value;
     if (FPeer)
         FPeer->SetCaption(Value);
-    UpdateAccessibleName();
+    AccessibleLayoutChanged();
     CaptionChanged();
     Invalidate();
 }
@@ -140,21 +146,32 @@ void TControl::SetControlStyle(TControlStyle Value)
 
 void TControl::Invalidate()
 {
-    if (FPeer)
-        FPeer->Invalidate();
+    if (!FPeer)
+        return;
+    FPeer->Invalidate();
+    UpdateAccessibility();
 }
 
 UnicodeString TControl::AccessibleName() const
 {
-    if (!FAccessibleLabel.empty())
-        return FAccessibleLabel;
-    return FCaption.empty() ? Name() : FCaption;
+    const TControl* label = AccessibleLabel();
+    return label ? label->Caption() : OwnAccessibleName();
 }
 
-void TControl::SetAccessibleLabel(const UnicodeString& Value)
+TControl* TControl::AccessibleLabel() const
 {
-    FAccessibleLabel = Value;
-    UpdateAccessibleName();
+    if (FFocusLabel)
+        return FFocusLabel;
+    // Labels are named by their own text, whatever stands before them.
+    if (AccessibleRole() == arStaticText || !OwnAccessibleName().empty())
+        return nullptr;
+    return FRowLabel;
+}
+
+void TControl::SetFocusLabel(TControl* Label)
+{
+    FFocusLabel = Label;
+    UpdateAccessibility();
 }
 
 void TControl::AttachPeer(std::unique_ptr<vcl::ControlPeer> APeer)
@@ -170,7 +187,8 @@ void TControl::AttachPeer(std::unique_ptr<vcl::ControlPeer> APeer)
     FPeer->SetOpaque(FControlStyle.Contains(csOpaque));
     FPeer->SetEnabled(FEnabled);
     FPeer->SetVisible(FVisible);
-    UpdateAccessibleName();
+    FToldAccessibility = {};
+    UpdateAccessibility();
 }
 
 void TControl::DetachPeer()
@@ -179,10 +197,30 @@ void TControl::DetachPeer()
         FPeer->DetachControl();
 }
 
-void TControl::UpdateAccessibleName()
+void TControl::UpdateAccessibility()
 {
-    if (FPeer)
-        FPeer->SetAccessibleName(AccessibleName());
+    if (!FPeer)
+        return;
+    AccessibleState now {AccessibleRole(), AccessibleName(), AccessibleDescription(), AccessibleLabel(), true};
+    AccessibleState& told = FToldAccessibility;
+    if (!told.told || now.role != told.role)
+        FPeer->SetAccessibleRole(now.role);
+    if (!told.told || now.name != told.name)
+        FPeer->SetAccessibleName(now.name);
+    // Each new description is announced, so only a changed one is told.
+    if (!told.told || now.description != told.description)
+        FPeer->SetAccessibleDescription(now.description);
+    if (!told.told || now.label != told.label)
+        FPeer->SetAccessibleLabel(now.label ? now.label->Peer() : nullptr);
+    told = std::move(now);
+}
+
+void TControl::AccessibleLayoutChanged()
+{
+    if (FParent)
+        FParent->UpdateRowLabels();
+    else
+        UpdateAccessibility();
 }
 
 void TControl::FontChanged()
@@ -192,12 +230,6 @@ void TControl::FontChanged()
     if (FPeer)
         FPeer->SetFont(FFont);
     Invalidate();
-}
-
-void TControl::SetName(const UnicodeString& NewName)
-{
-    TComponent::SetName(NewName);
-    UpdateAccessibleName();
 }
 
 void TControl::RecordAnchorOrigin()

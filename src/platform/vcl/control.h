@@ -70,12 +70,21 @@ public:
     // Asks for the control to be repainted; requests merge until the toolkit repaints.
     virtual void Invalidate();
 
-    // The name assistive technology reads for the control: the text of the label that names
-    // it (TLabel::FocusControl), else its caption, else its component name.
-    virtual UnicodeString AccessibleName() const;
-    void SetAccessibleLabel(const UnicodeString& Value);
-
-    void SetName(const UnicodeString& NewName) override;
+    // What assistive technology is told about the control. The name is the caption of the
+    // label that names it, if one does, else its own name. A label names the control it is the
+    // FocusControl of; a control without a name of its own is also named by the label that
+    // stands before it: the nearest control to its left on its row, when that is a label.
+    virtual TAccessibleRole AccessibleRole() const { return arClient; }
+    UnicodeString AccessibleName() const;
+    // The name the control has of its own: its caption.
+    virtual UnicodeString OwnAccessibleName() const { return FCaption; }
+    // What the control shows, in words; read again whenever it is invalidated, so a control
+    // that paints a picture describes the picture it is asked to paint. Empty by default.
+    virtual UnicodeString AccessibleDescription() const { return {}; }
+    // The label that names the control, or null.
+    TControl* AccessibleLabel() const;
+    // Label is the label whose FocusControl this is (null: none).
+    void SetFocusLabel(TControl* Label);
 
     // The control's window, or null when no toolkit ran when it was made.
     vcl::ControlPeer* Peer() const { return FPeer.get(); }
@@ -93,8 +102,9 @@ protected:
     void AttachPeer(std::unique_ptr<vcl::ControlPeer> APeer);
     // The window stops reporting; the first destructor of a class the window reports to calls it.
     void DetachPeer();
-    // Tells the window the accessible name again (the caption or the name changed).
-    void UpdateAccessibleName();
+    // Tells the window what assistive technology should know of the control, where it changed
+    // since the window was last told.
+    void UpdateAccessibility();
 
     // Hooks for the classes above.
     virtual void ClientSizeChanged() { }
@@ -110,6 +120,8 @@ private:
     void ApplyAnchors(int ParentClientWidth, int ParentClientHeight);
     void TakeParentFont();
     void FontChangedBy(TObject* Sender);
+    // The parent looks again for the labels that stand before its controls.
+    void AccessibleLayoutChanged();
 
     TWinControl* FParent = nullptr;
     int FLeft = 0;
@@ -123,7 +135,16 @@ private:
     bool FParentFont = true;
     bool FTakingParentFont = false;
     UnicodeString FCaption;
-    UnicodeString FAccessibleLabel;
+    TControl* FFocusLabel = nullptr;
+    TControl* FRowLabel = nullptr;  // the label before it on its row, kept by the parent
+    struct AccessibleState {
+        TAccessibleRole role = arClient;
+        UnicodeString name;
+        UnicodeString description;
+        TControl* label = nullptr;
+        bool told = false;
+    };
+    AccessibleState FToldAccessibility;  // what the window was last told
     TAnchors FAnchors = TAnchors() << akLeft << akTop;
     TControlStyle FControlStyle;
     vcl::AnchorOrigin FAnchorOrigin;

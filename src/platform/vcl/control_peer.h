@@ -6,6 +6,7 @@
 // backend (vcl/qt) implements peers; the classes above never see the toolkit.
 
 #include "color.h"
+#include "control_types.h"
 #include "unicode_string.h"
 
 class TFont;
@@ -35,7 +36,14 @@ public:
     virtual void SetTabStop(bool tabStop) = 0;
     // Tab moves from this window to next.
     virtual void SetTabSuccessor(ControlPeer* next) = 0;
+    // What assistive technology is told of the window (see TControl::AccessibleName). Every
+    // description told is a change and is announced as one.
+    virtual void SetAccessibleRole(TAccessibleRole role) = 0;
     virtual void SetAccessibleName(const UnicodeString& name) = 0;
+    virtual void SetAccessibleDescription(const UnicodeString& description) = 0;
+    // The label whose text names this window, or null; the two then point at each other
+    // (labelled by, label for).
+    virtual void SetAccessibleLabel(ControlPeer* label) = 0;
     // Asks for one repaint; requests made before the toolkit gets to it merge into one.
     virtual void Invalidate() = 0;
     virtual void SetFocus() = 0;

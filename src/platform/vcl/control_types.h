@@ -25,3 +25,13 @@ enum TControlStyleItem {
     csParentBackground
 };
 using TControlStyle = Set<TControlStyleItem>;
+
+// What a control is to assistive technology (a screen reader announces it by this): a plain
+// area, a top-level window, a text label, a slider, a picture.
+enum TAccessibleRole {
+    arClient,
+    arWindow,
+    arStaticText,
+    arSlider,
+    arGraphic
+};

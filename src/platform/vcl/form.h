@@ -25,6 +25,7 @@ public:
 
     // Forms stay top-level windows; a parent is not taken.
     void SetParent(TWinControl* AParent) override;
+    TAccessibleRole AccessibleRole() const override { return arWindow; }
 
     int ClientWidth() const override;
     int ClientHeight() const override;

@@ -31,21 +31,23 @@ void TLabel::SetFocusControl(TWinControl* Value)
     if (FFocusControl == Value)
         return;
     if (FFocusControl) {
-        FFocusControl->SetAccessibleLabel({});
+        if (FFocusControl->AccessibleLabel() == this)
+            FFocusControl->SetFocusLabel(nullptr);
         RemoveFreeNotification(FFocusControl);
     }
     FFocusControl = Value;
     FFocusComponent = Value;
     if (FFocusControl) {
         FreeNotification(FFocusControl);
-        FFocusControl->SetAccessibleLabel(Caption());
+        FFocusControl->SetFocusLabel(this);
     }
 }
 
 void TLabel::CaptionChanged()
 {
-    if (FFocusControl)
-        FFocusControl->SetAccessibleLabel(Caption());
+    // The control it names may stand in another parent, which does not hear of the change.
+    if (FFocusControl && FFocusControl->AccessibleLabel() == this)
+        FFocusControl->SetFocusLabel(this);
     AdjustBounds();
 }
 

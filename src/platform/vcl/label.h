@@ -19,6 +19,8 @@ public:
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* Value);
 
+    TAccessibleRole AccessibleRole() const override { return arStaticText; }
+
 protected:
     void CaptionChanged() override;
     void FontChanged() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accessible_value.h"
 #include "toolkit.h"
 #include "track_bar_peer.h"
 
@@ -15,6 +16,7 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner, NoWindow {})
         FTrackBarPeer->SetRange(FMin, FMax, FPosition);
         FTrackBarPeer->SetSteps(FLineSize, FPageSize);
         FTrackBarPeer->SetOrientation(FOrientation);
+        FTrackBarPeer->SetAccessibleValueDivisor(FAccessibleValueDivisor);
         UpdateTicks();
     }
     SetTabStop(true);
@@ -72,6 +74,13 @@ void TTrackBar::SetFrequency(int Value)
 {
     FFrequency = std::max(1, Value);
     UpdateTicks();
+}
+
+void TTrackBar::SetAccessibleValueDivisor(int Value)
+{
+    FAccessibleValueDivisor = vcl::AccessibleValueScale(Value).Divisor();
+    if (FTrackBarPeer)
+        FTrackBarPeer->SetAccessibleValueDivisor(FAccessibleValueDivisor);
 }
 
 void TTrackBar::PeerPositionChanged(int Value)

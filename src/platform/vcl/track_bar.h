@@ -49,6 +49,13 @@ public:
     bool ShowSelRange() const { return FShowSelRange; }
     void SetShowSelRange(bool Value) { FShowSelRange = Value; }
 
+    // Assistive technology reads and sets the position divided by this, at least 1 (default 1:
+    // the position itself). A trackbar whose positions stand for hundredths reads 0.75 at 75;
+    // a value set there moves the thumb to the nearest position, as a key press would.
+    int AccessibleValueDivisor() const { return FAccessibleValueDivisor; }
+    void SetAccessibleValueDivisor(int Value);
+    TAccessibleRole AccessibleRole() const override { return arSlider; }
+
     const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
 
@@ -76,5 +83,6 @@ private:
     TTickMark FTickMarks = tmBottomRight;
     int FFrequency = 1;
     bool FShowSelRange = true;
+    int FAccessibleValueDivisor = 1;
     TNotifyEvent FOnChange;
 };

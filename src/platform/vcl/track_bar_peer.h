@@ -15,6 +15,9 @@ public:
     virtual void SetSteps(int lineSize, int pageSize) = 0;
     virtual void SetOrientation(TTrackBarOrientation orientation) = 0;
     virtual void SetTicks(TTickStyle style, TTickMark marks, int frequency) = 0;
+    // Assistive technology reads and sets the position divided by divisor (>= 1; see
+    // accessible_value.h); a value it sets is reported as a position the user gave.
+    virtual void SetAccessibleValueDivisor(int divisor) = 0;
 };
 
 }  // namespace vcl

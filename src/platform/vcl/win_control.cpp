@@ -134,6 +134,7 @@ void TWinControl::RemoveControl(TControl* AControl)
         std::erase(FTabList, windowed);
         UpdateTabChain();
     }
+    UpdateRowLabels();
 }
 
 void TWinControl::UpdateTabChain()
@@ -141,4 +142,28 @@ void TWinControl::UpdateTabChain()
     for (std::size_t i = 0; i + 1 < FTabList.size(); ++i)
         if (FTabList[i]->Peer() && FTabList[i + 1]->Peer())
             FTabList[i]->Peer()->SetTabSuccessor(FTabList[i + 1]->Peer());
+}
+
+void TWinControl::UpdateRowLabels()
+{
+    for (TControl* child : FControls) {
+        child->FRowLabel = RowLabelOf(*child);
+        child->UpdateAccessibility();
+    }
+}
+
+TControl* TWinControl::RowLabelOf(const TControl& AControl) const
+{
+    // The nearest visible control that starts left of it and shares some of its rows; the
+    // control is named by it only when that is a label, not across another control.
+    TControl* nearest = nullptr;
+    for (TControl* other : FControls) {
+        if (other == &AControl || !other->Visible() || other->Left() >= AControl.Left())
+            continue;
+        bool sharesRows
+            = other->Top() < AControl.Top() + AControl.Height() && AControl.Top() < other->Top() + other->Height();
+        if (sharesRows && (!nearest || other->Left() > nearest->Left()))
+            nearest = other;
+    }
+    return nearest && nearest->AccessibleRole() == arStaticText ? nearest : nullptr;
 }

@@ -52,6 +52,10 @@ private:
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
     void UpdateTabChain();
+    // Finds for each child the label that stands before it on its row, and tells every child's
+    // window its accessible name again (a label's caption may have changed).
+    void UpdateRowLabels();
+    TControl* RowLabelOf(const TControl& AControl) const;
 
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;

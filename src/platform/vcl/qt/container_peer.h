@@ -7,7 +7,7 @@ namespace vcl::qt {
 // The window of a windowed control that only holds others: a plain QWidget.
 class ContainerPeer final : public WidgetPeer<ControlPeer> {
 public:
-    ContainerPeer() : WidgetPeer<ControlPeer>(new QWidget, Qt::StrongFocus, Qt::NoFocus) { }
+    ContainerPeer() : WidgetPeer<ControlPeer>(new WithAccessibleFacts<QWidget>, Qt::StrongFocus, Qt::NoFocus) { }
 };
 
 }  // namespace vcl::qt

@@ -22,7 +22,7 @@ class TForm;
 
 namespace vcl::qt {
 
-class FormWindow final : public QWidget {
+class FormWindow final : public QWidget, public AccessibleWidget {
 public:
     explicit FormWindow(TForm* form);
     void Detach() { FForm = nullptr; }

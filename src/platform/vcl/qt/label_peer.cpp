@@ -3,7 +3,7 @@
 namespace vcl::qt {
 
 LabelPeer::LabelPeer()
-    : WidgetPeer<ControlPeer>(new QLabel, Qt::NoFocus, Qt::NoFocus),
+    : WidgetPeer<ControlPeer>(new WithAccessibleFacts<QLabel>, Qt::NoFocus, Qt::NoFocus),
       FLabel(static_cast<QLabel*>(FWidget.data()))
 {
     // Captions are text, never markup: "<b>" shows as written.

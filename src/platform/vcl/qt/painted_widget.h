@@ -12,7 +12,7 @@ class TCustomControl;
 
 namespace vcl::qt {
 
-class PaintedWidget final : public QWidget {
+class PaintedWidget final : public QWidget, public AccessibleWidget {
 public:
     explicit PaintedWidget(TCustomControl* control);
     void Detach() { FControl = nullptr; }

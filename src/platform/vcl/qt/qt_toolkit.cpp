@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "accessible_interfaces.h"
 #include "buffer_text.h"
 #include "container_peer.h"
 #include "display_check.h"
@@ -46,9 +47,10 @@ QtToolkit::QtToolkit() : FProgramName(ProcessName())
     }
     // The application ends when its main form closes, which the form says itself.
     FApplication->setQuitOnLastWindowClosed(false);
+    InstallAccessibleInterfaces();
 }
 
-QtToolkit::~QtToolkit() = default;
+QtToolkit::~QtToolkit() { RemoveAccessibleInterfaces(); }
 
 std::unique_ptr<ControlPeer> QtToolkit::CreateContainerPeer(TWinControl&) { return std::make_unique<ContainerPeer>(); }
 

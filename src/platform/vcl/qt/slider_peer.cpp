@@ -9,7 +9,7 @@
 namespace vcl::qt {
 
 SliderPeer::SliderPeer(TTrackBar& control)
-    : WidgetPeer<TrackBarPeer>(new QSlider(Qt::Horizontal), Qt::StrongFocus, Qt::ClickFocus),
+    : WidgetPeer<TrackBarPeer>(new WithAccessibleFacts<QSlider>(Qt::Horizontal), Qt::StrongFocus, Qt::ClickFocus),
       FSlider(static_cast<QSlider*>(FWidget.data())),
       FControl(&control)
 {
@@ -51,6 +51,12 @@ void SliderPeer::SetTicks(TTickStyle style, TTickMark marks, int frequency)
     // Manual ticks: only the two ends, one interval apart.
     int range = FSlider->maximum() - FSlider->minimum();
     FSlider->setTickInterval(style == tsManual ? std::max(1, range) : std::max(1, frequency));
+}
+
+void SliderPeer::SetAccessibleValueDivisor(int divisor)
+{
+    if (AccessibleFacts* facts = FactsOf(FSlider))
+        facts->valueDivisor = divisor;
 }
 
 }  // namespace vcl::qt

@@ -23,6 +23,7 @@ public:
     void SetSteps(int lineSize, int pageSize) override;
     void SetOrientation(TTrackBarOrientation orientation) override;
     void SetTicks(TTickStyle style, TTickMark marks, int frequency) override;
+    void SetAccessibleValueDivisor(int divisor) override;
 
 private:
     QSlider* FSlider;

@@ -1,13 +1,15 @@
 #pragma once
 
 // What every control's window does alike, over one QWidget that the peer owns: bounds,
-// visibility, font, focus, tab order, repaint requests, the accessible name. The kinds of
+// visibility, font, focus, tab order, repaint requests, what assistive technology is told. The kinds of
 // window (form, painted control, label, slider) add their own parts.
 
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
 
+#include "accessible_interfaces.h"
+#include "accessible_widget.h"
 #include "control_peer.h"
 #include "font.h"
 #include "qt_conversions.h"
@@ -31,7 +33,8 @@ inline QWidget* WidgetOfPeer(ControlPeer* peer)
 template<class Interface>
 class WidgetPeer : public Interface, public QtPeer {
 public:
-    // Takes the widget. tabStopPolicy is its focus policy as a tab stop, otherPolicy otherwise.
+    // Takes the widget, one with accessible facts (WithAccessibleFacts). tabStopPolicy is its
+    // focus policy as a tab stop, otherPolicy otherwise.
     WidgetPeer(QWidget* widget, Qt::FocusPolicy tabStopPolicy, Qt::FocusPolicy otherPolicy)
         : FWidget(widget),
           FTabStopPolicy(tabStopPolicy),
@@ -82,7 +85,18 @@ public:
         if (QWidget* nextWidget = WidgetOfPeer(next))
             QWidget::setTabOrder(FWidget, nextWidget);
     }
+    void SetAccessibleRole(TAccessibleRole role) override
+    {
+        if (AccessibleFacts* facts = FactsOf(FWidget))
+            facts->role = ToQAccessibleRole(role);
+    }
+    // Qt announces each new name and description itself.
     void SetAccessibleName(const UnicodeString& name) override { FWidget->setAccessibleName(ToQString(name)); }
+    void SetAccessibleDescription(const UnicodeString& description) override
+    {
+        FWidget->setAccessibleDescription(ToQString(description));
+    }
+    void SetAccessibleLabel(ControlPeer* label) override { LinkAccessibleLabel(*FWidget, WidgetOfPeer(label)); }
     void Invalidate() override { FWidget->update(); }
     void SetFocus() override { FWidget->setFocus(Qt::OtherFocusReason); }
     bool Focused() const override { return FWidget->hasFocus(); }
