@@ -1,9 +1,15 @@
 // The word: drawn when the "Arial Black" family is installed, left out cleanly (with everything
-// else still drawn) when it is not. Built twice, once under each test font configuration.
+// else still drawn) when it is not, and the panel's description says which. Built twice, once
+// under each test font configuration.
 
 #include "panel_picture.h"
 
+#include <MyPanel.h>
+#include <widget_test_support.h>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +45,17 @@ TEST(MyPanelWord, WordIsDrawnExactlyWhenItsFontIsInstalled)
     EXPECT_EQ(picture.At(0, -125), kBlack);
     EXPECT_EQ(picture.At(-172, 0), kBlack);
     EXPECT_EQ(picture.At(-50, -50), kWhite);
+}
+
+TEST(MyPanelWord, DescriptionSaysWhetherTheWordIsDrawn)
+{
+    std::unique_ptr<TForm> form = vcl::test::ShowForm(354, 326);
+    auto* panel = new TMyPanel(form.get());
+    panel->SetParent(form.get());
+    const UnicodeString description = panel->AccessibleDescription();
+    const UnicodeString drawn = u"; the word KAVRIN is drawn";
+    const UnicodeString leftOut = u"; the word KAVRIN is left out: the font Arial Black is not installed";
+    EXPECT_TRUE(description.ends_with(WORD_EXPECTED ? drawn : leftOut));
 }
 
 }  // namespace

@@ -21,18 +21,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-check() {  # check <description> <command...>
-    local description="$1"
-    shift
-    if "$@"; then
-        echo "ok: $description"
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $description"
-        failures=$((failures + 1))
-    fi
-}
-
 # --- The X server and the window manager ---------------------------------------------------
 screen_width=1280
 screen_height=1024

@@ -1,6 +1,7 @@
 // The main window as the program creates it: every value of its layout (the table in
-// main_window_layout.h), FormCreate's effects, the sliders' mapping to shear factors and the
-// panel following the window's size.
+// main_window_layout.h), FormCreate's effects, the sliders' mapping to shear factors, the panel
+// following the window's size, and what a screen reader reads of it all through Qt's
+// accessibility interfaces.
 
 #include <MyPanel.h>
 #include <Unit1.h>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -25,8 +27,26 @@
 
 namespace {
 
+using vcl::test::AccessibleOf;
 using vcl::test::Settle;
 using vcl::test::WidgetOf;
+
+QString Q(const UnicodeString& text) { return QString::fromStdU16String(text); }
+
+// The one interface related to the control's under the relation, or null.
+QAccessibleInterface* RelatedOne(const TControl& control, QAccessible::Relation relation)
+{
+    auto related = AccessibleOf(control).relations(relation);
+    return related.size() == 1 ? related.front().first : nullptr;
+}
+
+// The description's numbers: what it says of the word depends on the fonts installed, which
+// the panel's own tests pin.
+std::string ShearAndCornersOf(const TControl& control)
+{
+    std::string description = AccessibleOf(control).text(QAccessible::Description).toStdString();
+    return description.substr(0, description.find("; the word "));
+}
 
 class Form1Test : public testing::Test {
 protected:
@@ -248,6 +268,57 @@ TEST_F(Form1Test, ResizingKeepsThePanelsMarginsAndTheFigureAtItsCentre)
     // Sliders keep their place and size.
     EXPECT_EQ(Form1->TrackBar1->Width(), 251);
     EXPECT_EQ(Form1->TrackBar2->Left(), 98);
+}
+
+TEST_F(Form1Test, AScreenReaderSeesTheWindowTheLabelledSlidersAndADescribedPicture)
+{
+    QAccessibleInterface& window = AccessibleOf(*Form1);
+    EXPECT_EQ(window.role(), QAccessible::Window);
+    EXPECT_EQ(window.text(QAccessible::Name), Q(u"GDI+  TGPMatrix  平行四辺形の描画領域"));
+    EXPECT_EQ(window.childCount(), 5);
+
+    for (auto [slider, label] : {std::pair {Form1->TrackBar1, Form1->Label1}, {Form1->TrackBar2, Form1->Label2}}) {
+        SCOPED_TRACE(Q(label->Caption()).toStdString());
+        QAccessibleInterface& accessible = AccessibleOf(*slider);
+        EXPECT_EQ(accessible.role(), QAccessible::Slider);
+        EXPECT_EQ(accessible.text(QAccessible::Name), Q(label->Caption()));
+        EXPECT_EQ(AccessibleOf(*label).role(), QAccessible::StaticText);
+        EXPECT_EQ(RelatedOne(*slider, QAccessible::Label), &AccessibleOf(*label));
+        EXPECT_EQ(RelatedOne(*label, QAccessible::Labelled), &accessible);
+        QAccessibleValueInterface* value = accessible.valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->currentValue().toDouble(), 0.0);
+        EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), -3.0);
+        EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 3.0);
+        EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), 0.01);
+    }
+
+    QAccessibleInterface& picture = AccessibleOf(*FPanel);
+    EXPECT_EQ(picture.role(), QAccessible::Graphic);
+    EXPECT_EQ(picture.text(QAccessible::Name), Q(u"平行四辺形の描画領域"));
+    EXPECT_EQ(
+        ShearAndCornersOf(*FPanel), "x' = x + 0.00 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (130, 100), (0, 100)");
+}
+
+TEST_F(Form1Test, AScreenReaderReadsTheFactorsAsTheyChangeAndSetsThem)
+{
+    Settle();
+    ASSERT_TRUE(Form1->TrackBar1->Focused());
+    for (int i = 0; i < 75; ++i)
+        QTest::keyClick(&WidgetOf(*Form1->TrackBar1), Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(AccessibleOf(*Form1->TrackBar1).valueInterface()->currentValue().toDouble(), 0.75);
+    EXPECT_EQ(ShearAndCornersOf(*FPanel),
+        "x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), (75, 100)");
+
+    // Tab still moves on to the second slider; a value set there through the interface runs
+    // the program's handler as a key press would.
+    QTest::keyClick(&WidgetOf(*Form1->TrackBar1), Qt::Key_Tab);
+    EXPECT_TRUE(Form1->TrackBar2->Focused());
+    AccessibleOf(*Form1->TrackBar2).valueInterface()->setCurrentValue(-0.5);
+    EXPECT_EQ(Form1->TrackBar2->Position(), -50);
+    EXPECT_EQ(FPanel->YAddValue(), -0.5f);
+    EXPECT_EQ(ShearAndCornersOf(*FPanel),
+        "x' = x + 0.75 y, y' = -0.50 x + y; corners (0, 0), (130, -65), (205, 35), (75, 100)");
 }
 
 }  // namespace

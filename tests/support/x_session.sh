@@ -3,7 +3,20 @@
 # taken with ImageMagick, and closing the window through the window manager.
 #
 # Sourced. The sourcing script sets `work` (a scratch folder) first, and `app_pid` to the
-# program it starts; stop_x_session ends whatever of them is running.
+# program it starts; stop_x_session ends whatever of them is running. `check` counts passes and
+# failures in `passes` and `failures`.
+
+check() {  # check <description> <command...>
+    local description="$1"
+    shift
+    if "$@"; then
+        echo "ok: $description"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $description"
+        failures=$((failures + 1))
+    fi
+}
 
 wait_for() {  # wait_for <seconds> <command...>: polls until the command succeeds
     local deadline=$((SECONDS + $1))

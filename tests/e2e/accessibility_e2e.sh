@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# End to end: the real shearview binary read over the real accessibility bus, as a screen
+# reader reads it. The test starts everything it needs and stops it again: a private D-Bus
+# session bus, at-spi2-core's accessibility bus (at-spi-bus-launcher) and registry
+# (at-spi2-registryd), a real X server with a window manager, the program, and atspi_reader, a
+# client on libatspi that prints the tree of accessible objects and counts announcements.
+#
+#   accessibility_e2e.sh <shearview binary> <atspi_reader binary> <output folder>
+#
+# Leaves tree.txt (everything the reader printed) in the output folder.
+set -uo pipefail
+
+binary="$1"
+reader="$2"
+output="$3"
+mkdir -p "$output"
+work="$(mktemp -d)"
+failures=0
+passes=0
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+
+# Every process started here, stopped in reverse order at the end, and the accessibility bus's
+# own daemon, which the launcher starts as its child.
+service_pids=()
+start_service() {  # start_service <log name> <command...>: runs it in the background
+    "${@:2}" >"$work/$1.log" 2>&1 &
+    service_pids+=($!)
+}
+stopped_pids=()
+stop_services() {
+    local pid i child
+    stopped_pids+=(${app_pid:-} ${wm_pid:-} ${xvfb_pid:-})
+    stop_x_session
+    for ((i = ${#service_pids[@]} - 1; i >= 0; i--)); do
+        pid="${service_pids[i]}"
+        # The launcher's children (the accessibility bus) go first: they outlive it otherwise.
+        for child in $(pgrep -P "$pid" 2>/dev/null); do
+            kill "$child" 2>/dev/null
+            stopped_pids+=("$child")
+        done
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        stopped_pids+=("$pid")
+    done
+    service_pids=()
+}
+ended() {  # ended <pid>: the process is gone (or a zombie no one has reaped yet)
+    local state
+    state="$(ps -o stat= -p "$1" 2>/dev/null)"
+    [[ -z "$state" || "$state" == Z* ]]
+}
+all_ended() {  # all_ended: every process the test started has ended, within 5 s
+    local pid
+    for pid in "${stopped_pids[@]}"; do
+        wait_for 5 ended "$pid" || { echo "still running: $(ps -o pid=,args= -p "$pid")"; return 1; }
+    done
+}
+cleanup() {
+    stop_services
+    [[ -n "${KEEP_E2E_WORK:-}" ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- A session bus of our own: nothing is started on demand, nothing reaches the user's -------
+cat >"$work/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+start_service session-bus dbus-daemon --nofork --config-file="$work/session.conf" --print-address=3 3>"$work/session-address"
+wait_for 10 test -s "$work/session-address" || { echo "FAILED: the session bus did not start"; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/session-address")"
+# The launcher puts the accessibility bus's socket in the runtime folder: ours, not the user's.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# --- The X server, the accessibility bus and its registry ----------------------------------
+start_x_session 1280 1024 || exit 1
+owned() {  # owned <bus address> <name>
+    dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        "string:$2" 2>/dev/null | grep -q 'boolean true'
+}
+start_service bus-launcher /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1
+wait_for 10 owned "$DBUS_SESSION_BUS_ADDRESS" org.a11y.Bus || { echo "FAILED: no accessibility bus"; exit 1; }
+a11y_address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    | tr -d ' ')"
+# Started before the program, so the accessibility bus never starts one of its own.
+start_service registry /usr/libexec/at-spi2-registryd
+wait_for 10 owned "$a11y_address" org.a11y.atspi.Registry || { echo "FAILED: no accessibility registry"; exit 1; }
+
+# --- The program, with Qt's accessibility bridge on as under a screen reader ---------------
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=""
+wait_for 20 find_window || { echo "FAILED: no window appeared"; cat "$work/app.log"; exit 1; }
+find_window
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+
+# --- What a screen reader reads: as the window opens, after 75 presses of Right on the first
+# slider (which has the focus), after a value set on the second through the bus -------------
+"$reader" shearview >"$output/tree.txt" 2>"$work/reader.log" <<EOF
+wait 20
+tree
+listen
+run xdotool key --window $window --delay 5 --repeat 75 Right
+settle
+announcements
+tree
+listen
+set slider 2 -0.5
+settle
+announcements
+tree
+EOF
+reader_status=$?
+cat "$output/tree.txt"
+check "the reader read the program over the bus (status $reader_status)" test "$reader_status" -eq 0
+
+# The reader's output, one part per `tree` or `announcements` step.
+part() {  # part <n>: the lines the n-th step that printed something printed
+    awk -v n="$1" '/^> / { if ($2 == "tree" || $2 == "announcements") k++; next } k == n' "$output/tree.txt"
+}
+has() {  # has <part> <line>: the part holds the line exactly
+    part "$1" | grep -qxF -- "$2"
+}
+caption='GDI+  TGPMatrix  平行四辺形の描画領域'
+x_name='X 成分追加倍率'
+y_name='Y 成分追加倍率'
+area='平行四辺形の描画領域'
+word='the word KAVRIN is drawn'
+
+check "the window is a frame named by its caption" has 1 "  frame \"$caption\""
+check "the first slider is named by its label, points at it, reads the factor 0" \
+    has 1 "    slider \"$x_name\" value 0 (-3 .. 3, step 0.01) labelled-by: label \"$x_name\""
+check "the second slider likewise" \
+    has 1 "    slider \"$y_name\" value 0 (-3 .. 3, step 0.01) labelled-by: label \"$y_name\""
+check "the first label points at its slider" has 1 "    label \"$x_name\" label-for: slider \"$x_name\""
+check "the second label points at its slider" has 1 "    label \"$y_name\" label-for: slider \"$y_name\""
+check "the panel is an image, named, described unsheared" \
+    has 1 "    image \"$area\" description \"x' = x + 0.00 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (130, 100), (0, 100); $word\""
+
+check "75 presses of Right: 75 value announcements" \
+    has 2 "slider \"$x_name\" announced property-change:accessible-value 75 times"
+check "75 presses of Right: 75 description announcements" \
+    has 2 "image \"$area\" announced property-change:accessible-description 75 times"
+check "nothing else was announced" test "$(part 2 | wc -l)" -eq 2
+check "the first slider reads 0.75" \
+    has 3 "    slider \"$x_name\" value 0.75 (-3 .. 3, step 0.01) labelled-by: label \"$x_name\""
+check "the description follows the factor" \
+    has 3 "    image \"$area\" description \"x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), (75, 100); $word\""
+
+check "a value set over the bus: one value announcement" \
+    has 4 "slider \"$y_name\" announced property-change:accessible-value 1 times"
+check "a value set over the bus: one description announcement" \
+    has 4 "image \"$area\" announced property-change:accessible-description 1 times"
+check "the second slider reads -0.5" \
+    has 5 "    slider \"$y_name\" value -0.5 (-3 .. 3, step 0.01) labelled-by: label \"$y_name\""
+check "the program's handler ran: the description follows the new factor" \
+    has 5 "    image \"$area\" description \"x' = x + 0.75 y, y' = -0.50 x + y; corners (0, 0), (130, -65), (205, 35), (75, 100); $word\""
+
+# --- The close box still ends the program with status 0 ------------------------------------
+close_and_wait
+check "closing the window ends the program with status 0 (got $status)" test "$status" -eq 0
+
+stop_services
+check "every process the test started has ended" all_ended
+
+echo "$passes passed, $failures failed"
+((failures == 0))
