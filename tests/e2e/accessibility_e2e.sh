@@ -79,8 +79,10 @@ EOF
 start_service session-bus dbus-daemon --nofork --config-file="$work/session.conf" --print-address=3 3>"$work/session-address"
 wait_for 10 test -s "$work/session-address" || { echo "FAILED: the session bus did not start"; exit 1; }
 export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/session-address")"
-# The launcher puts the accessibility bus's socket in the runtime folder: ours, not the user's.
+# The launcher puts the accessibility bus's socket in the runtime folder: ours, not the user's;
+# and nothing may find the user's accessibility bus another way.
 export XDG_RUNTIME_DIR="$work/runtime"
+unset AT_SPI_BUS_ADDRESS
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # --- The X server, the accessibility bus and its registry ----------------------------------

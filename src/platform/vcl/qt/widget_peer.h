@@ -1,8 +1,8 @@
 #pragma once
 
 // What every control's window does alike, over one QWidget that the peer owns: bounds,
-// visibility, font, focus, tab order, repaint requests, what assistive technology is told. The kinds of
-// window (form, painted control, label, slider) add their own parts.
+// visibility, font, focus, tab order, repaint requests, what assistive technology is told. The
+// kinds of window (form, painted control, label, slider) add their own parts.
 
 #include <QPalette>
 #include <QPointer>
