@@ -34,20 +34,26 @@
 // Basic types
 // ---------------------------------------------------------------------------------------------
 
+#ifdef _WIN32
+// The system's own (from <windows.h>, through gdi.h): INT, UINT, UINT16, UINT32, BOOL, BYTE,
+// LANGID, ULONG_PTR, LF_FACESIZE, and WCHAR, a wchar_t there, which is one UTF-16 code unit.
+static_assert(sizeof(WCHAR) == 2 && sizeof(INT) == 4 && sizeof(ULONG_PTR) == sizeof(void*));
+#else
 using INT = std::int32_t;
 using UINT = std::uint32_t;
 using UINT16 = std::uint16_t;
 using UINT32 = std::uint32_t;
 using BOOL = std::int32_t;
 using BYTE = std::uint8_t;
-using REAL = float;
-using ARGB = std::uint32_t;  // 0xAARRGGBB, not premultiplied
 using WCHAR = char16_t;  // one UTF-16 code unit
 using LANGID = std::uint16_t;
 using ULONG_PTR = std::uintptr_t;
 
 // The length of a font family name buffer, terminating zero included.
 inline constexpr INT LF_FACESIZE = 32;
+#endif
+using REAL = float;
+using ARGB = std::uint32_t;  // 0xAARRGGBB, not premultiplied
 
 // ---------------------------------------------------------------------------------------------
 // Enums (fixed underlying type, so any value a caller casts in is well defined and can be

@@ -2,6 +2,14 @@
 
 #include "gdiplus_objects.h"
 
+namespace {
+
+// The flat API's WCHAR is char16_t here and wchar_t on Windows; both are UTF-16 code units.
+static_assert(sizeof(WCHAR) == sizeof(char16_t));
+const WCHAR* FlatText(const char16_t* text) { return reinterpret_cast<const WCHAR*>(text); }
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // TGPMatrix
 // ---------------------------------------------------------------------------------------------
@@ -92,9 +100,9 @@ GpStatus TGPHatchBrush::GetBackgroundColor(ARGB* color)
 // TGPFontFamily
 // ---------------------------------------------------------------------------------------------
 
-TGPFontFamily::TGPFontFamily(const WCHAR* name, GpFontCollection* fontCollection)
+TGPFontFamily::TGPFontFamily(const char16_t* name, GpFontCollection* fontCollection)
 {
-    SetStatus(GdipCreateFontFamilyFromName(name, fontCollection, &FNativeFamily));
+    SetStatus(GdipCreateFontFamilyFromName(FlatText(name), fontCollection, &FNativeFamily));
 }
 
 TGPFontFamily::~TGPFontFamily()
@@ -105,9 +113,9 @@ TGPFontFamily::~TGPFontFamily()
 
 bool TGPFontFamily::IsAvailable() const { return FNativeFamily != nullptr; }
 
-GpStatus TGPFontFamily::GetFamilyName(WCHAR name[LF_FACESIZE], LANGID language)
+GpStatus TGPFontFamily::GetFamilyName(char16_t name[LF_FACESIZE], LANGID language)
 {
-    return SetStatus(GdipGetFamilyName(FNativeFamily, name, language));
+    return SetStatus(GdipGetFamilyName(FNativeFamily, reinterpret_cast<WCHAR*>(name), language));
 }
 
 UINT16 TGPFontFamily::GetEmHeight(INT style)
@@ -207,12 +215,12 @@ GpStatus TGPGraphicsPath::AddEllipse(INT x, INT y, INT width, INT height)
     return SetStatus(GdipAddPathEllipseI(FNativePath, x, y, width, height));
 }
 
-GpStatus TGPGraphicsPath::AddString(const WCHAR* string, INT length, const TGPFontFamily* family, INT style,
+GpStatus TGPGraphicsPath::AddString(const char16_t* string, INT length, const TGPFontFamily* family, INT style,
     REAL emSize, const TGPRect& layoutRect, const TGPStringFormat* format)
 {
     GpRect rect {layoutRect.X, layoutRect.Y, layoutRect.Width, layoutRect.Height};
-    return SetStatus(GdipAddPathStringI(FNativePath, string, length, family ? family->FNativeFamily : nullptr, style,
-        emSize, &rect, format ? format->FNativeFormat : nullptr));
+    return SetStatus(GdipAddPathStringI(FNativePath, FlatText(string), length, family ? family->FNativeFamily : nullptr,
+        style, emSize, &rect, format ? format->FNativeFormat : nullptr));
 }
 
 GpStatus TGPGraphicsPath::Transform(const TGPMatrix* matrix)

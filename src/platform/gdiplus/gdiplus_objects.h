@@ -8,6 +8,9 @@
 // GetLastStatus returns it and resets it to Ok. An object whose construction failed holds no
 // native object; its methods then fail with InvalidParameter.
 //
+// Text is UTF-16 as char16_t on every system, so the program spells its strings one way; on
+// Windows the flat API's WCHAR is the system's wchar_t, which holds the same code units.
+//
 // Objects are neither copied nor moved. Each owns exactly its native object and refers to no
 // other, so any of them may be deleted at any time, in any order.
 //
@@ -145,12 +148,12 @@ private:
 class TGPFontFamily : public TGPBase {
 public:
     // Only the installed fonts can be searched: any collection is refused.
-    explicit TGPFontFamily(const WCHAR* name, GpFontCollection* fontCollection = nullptr);
+    explicit TGPFontFamily(const char16_t* name, GpFontCollection* fontCollection = nullptr);
     ~TGPFontFamily();
 
     // Whether the family was found.
     bool IsAvailable() const;
-    GpStatus GetFamilyName(WCHAR name[LF_FACESIZE], LANGID language = 0);
+    GpStatus GetFamilyName(char16_t name[LF_FACESIZE], LANGID language = 0);
     // Metrics in font design units; 0 when they cannot be read (the failure is kept).
     UINT16 GetEmHeight(INT style);
     UINT16 GetCellAscent(INT style);
@@ -198,7 +201,7 @@ public:
     GpStatus AddEllipse(INT x, INT y, INT width, INT height);
     // A null family or format is passed on as null: no family is InvalidParameter, no format
     // the default one.
-    GpStatus AddString(const WCHAR* string, INT length, const TGPFontFamily* family, INT style, REAL emSize,
+    GpStatus AddString(const char16_t* string, INT length, const TGPFontFamily* family, INT style, REAL emSize,
         const TGPRect& layoutRect, const TGPStringFormat* format);
 
     GpStatus Transform(const TGPMatrix* matrix);

@@ -19,6 +19,9 @@ public:
     // Paints the control into its buffer and returns the pixels for the toolkit to copy; null
     // bits when the control is empty or the buffer could not be had.
     GdiPixelBuffer PaintWindow();
+    // The device context over those pixels, for toolkits that copy from one device context to
+    // another; null when there is no buffer.
+    HDC PaintedDC() const { return FBuffer.Handle(); }
 
 protected:
     // Draws the control. The default leaves the erased buffer as it is.

@@ -21,6 +21,9 @@ void ReportProblem(std::string_view message)
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
+    const ToolkitBackend* backend = RegisteredToolkitBackend();
+    if (backend && backend->showProblem)
+        backend->showProblem(message);
 }
 
 }  // namespace vcl

@@ -73,6 +73,9 @@ struct ToolkitBackend {
     ToolkitStart (*start)() = nullptr;
     // The name the program was started by, without its directory ("shearview"), for messages.
     std::string (*programName)() = nullptr;
+    // Shows a problem the program cannot get past the way the system's programs do (a message
+    // box on Windows), besides the line on stderr; null where stderr is the way.
+    void (*showProblem)(std::string_view message) = nullptr;
 };
 
 // Makes the backend the one StartToolkit uses. Returns true, so that a backend can register

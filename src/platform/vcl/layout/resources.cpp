@@ -52,12 +52,4 @@ std::optional<std::span<const std::byte>> FindResource(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<std::string_view> FindResourceText(std::string_view name)
-{
-    std::optional<std::span<const std::byte>> bytes = FindResource(name);
-    if (!bytes)
-        return std::nullopt;
-    return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-}
-
 }  // namespace vcl

@@ -8,6 +8,12 @@
 #include <span>
 #include <string_view>
 
+// The system's headers on Windows name a function of theirs FindResource through a macro; the
+// layer's function keeps its own name wherever both are seen.
+#ifdef FindResource
+#undef FindResource
+#endif
+
 namespace vcl {
 
 // The bytes embedded under `name` (compared exactly, case included), or nothing when the
@@ -15,6 +21,12 @@ namespace vcl {
 std::optional<std::span<const std::byte>> FindResource(std::string_view name);
 
 // The same bytes seen as text, for resources that hold text (layouts, the manifest).
-std::optional<std::string_view> FindResourceText(std::string_view name);
+inline std::optional<std::string_view> FindResourceText(std::string_view name)
+{
+    std::optional<std::span<const std::byte>> bytes = FindResource(name);
+    if (!bytes)
+        return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+}
 
 }  // namespace vcl

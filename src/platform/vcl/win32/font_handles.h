@@ -1,0 +1,19 @@
+#pragma once
+
+// The system fonts behind the layer's fonts: one HFONT per distinct face, height, style and
+// character set, made with CreateFontW (the system's font mapper substitutes a face that is not
+// installed, preferring one of the requested character set) and kept until the toolkit ends.
+
+#include "font.h"
+#include "gdi.h"
+#include "types.h"
+
+namespace vcl::win32 {
+
+HFONT FontHandle(const TFont& font);
+void ReleaseFontHandles();
+
+// The size of one line of text in the font.
+TSize MeasureText(const TFont& font, std::u16string_view text);
+
+}  // namespace vcl::win32

@@ -1,0 +1,48 @@
+#pragma once
+
+// A form's window: a top-level window of the form class's own window class, with a caption,
+// the system menu and a sizeable frame (minimise and maximise boxes as the border icons say),
+// and its own taskbar button. Its client area holds the form's controls and paints its labels.
+// It reports moves, resizes (where the anchors act) and the close box to the form.
+
+#include "form_peer.h"
+#include "graphic_children.h"
+#include "window_peer.h"
+
+class TForm;
+
+namespace vcl::win32 {
+
+class FormWindowPeer final : public WindowPeer<FormPeer> {
+public:
+    explicit FormWindowPeer(TForm& form);
+
+    void DetachControl() override { FForm = nullptr; }
+    void SetParent(ControlPeer*) override { }
+    // left and top place the frame; width and height are the frame's.
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetCaption(const UnicodeString& caption) override;
+    void SetAccessibleName(const UnicodeString&) override { }
+    void SetBorderIcons(TBorderIcons icons) override;
+    // The frame is the system's: how much larger than the client area it is, is known at once.
+    TSize CreateFrame() override;
+
+    GraphicChildren* Graphics() override { return &FGraphics; }
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+protected:
+    void ApplyVisibility() override;
+
+private:
+    void ReportGeometry();
+
+    TForm* FForm;
+    GraphicChildren FGraphics;
+    bool FApplyingBounds = false;
+    HWND FLastFocus = nullptr;  // the control that had the focus when the window was deactivated
+};
+
+// Whether the window is a form's window of this backend.
+bool IsFormWindow(HWND window);
+
+}  // namespace vcl::win32

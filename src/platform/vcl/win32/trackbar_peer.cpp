@@ -1,0 +1,72 @@
+#include "trackbar_peer.h"
+
+#include <commctrl.h>
+
+#include "track_bar.h"
+
+namespace vcl::win32 {
+namespace {
+
+constexpr int kThumbLength = 20;
+
+}  // namespace
+
+TrackBarWindowPeer::TrackBarWindowPeer(TTrackBar& control) : FControl(&control)
+{
+    // No TBS_ENABLESELRANGE: the selection range is never shown.
+    Adopt(CreateWindowExW(0, TRACKBAR_CLASSW, L"", WS_CHILD | WS_CLIPSIBLINGS | TBS_HORZ | TBS_FIXEDLENGTH, 0, 0, 0, 0,
+        ParkingWindow(), nullptr, ProgramInstance(), nullptr));
+    SendMessageW(FWindow, TBM_SETTHUMBLENGTH, kThumbLength, 0);
+}
+
+void TrackBarWindowPeer::SetRange(int min, int max, int position)
+{
+    // Min before Max; the control clamps its position to each as it comes.
+    SendMessageW(FWindow, TBM_SETRANGEMIN, FALSE, min);
+    SendMessageW(FWindow, TBM_SETRANGEMAX, FALSE, max);
+    SendMessageW(FWindow, TBM_SETPOS, TRUE, position);
+    FPosition = int(SendMessageW(FWindow, TBM_GETPOS, 0, 0));
+}
+
+void TrackBarWindowPeer::SetSteps(int lineSize, int pageSize)
+{
+    SendMessageW(FWindow, TBM_SETLINESIZE, 0, lineSize);
+    SendMessageW(FWindow, TBM_SETPAGESIZE, 0, pageSize);
+}
+
+void TrackBarWindowPeer::SetOrientation(TTrackBarOrientation orientation)
+{
+    ChangeStyle(TBS_VERT | TBS_HORZ, orientation == trVertical ? TBS_VERT : TBS_HORZ);
+}
+
+void TrackBarWindowPeer::SetTicks(TTickStyle style, TTickMark marks, int frequency)
+{
+    DWORD side = marks == tmBoth ? TBS_BOTH : marks == tmTopLeft ? TBS_TOP : TBS_BOTTOM;
+    DWORD ticks = style == tsNone ? TBS_NOTICKS : style == tsAuto ? TBS_AUTOTICKS : 0;
+    ChangeStyle(TBS_NOTICKS | TBS_AUTOTICKS | TBS_TOP | TBS_BOTTOM | TBS_BOTH, ticks | side);
+    if (style == tsAuto)
+        SendMessageW(FWindow, TBM_SETTICFREQ, WPARAM(frequency), 0);
+    else if (style == tsManual)
+        SendMessageW(FWindow, TBM_CLEARTICS, TRUE, 0);  // the ends only
+}
+
+void TrackBarWindowPeer::ParentNotified(UINT /*message*/)
+{
+    int position = int(SendMessageW(FWindow, TBM_GETPOS, 0, 0));
+    if (position == FPosition)
+        return;
+    FPosition = position;
+    if (FControl)
+        FControl->PeerPositionChanged(position);
+}
+
+void TrackBarWindowPeer::ChangeStyle(DWORD remove, DWORD add)
+{
+    LONG_PTR style = GetWindowLongPtrW(FWindow, GWL_STYLE);
+    SetWindowLongPtrW(FWindow, GWL_STYLE, (style & ~LONG_PTR(remove)) | LONG_PTR(add));
+    SetWindowPos(
+        FWindow, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    InvalidateRect(FWindow, nullptr, TRUE);
+}
+
+}  // namespace vcl::win32

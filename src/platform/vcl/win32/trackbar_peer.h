@@ -1,0 +1,36 @@
+#pragma once
+
+// A trackbar's window: the common control msctls_trackbar32 (version 6, themed, through the
+// program's manifest), with a thumb 20 pixels long and no selection range. It handles the keys
+// and the mouse itself; the parent's WM_HSCROLL (WM_VSCROLL when vertical) says it moved, and
+// the position is reported to TTrackBar::PeerPositionChanged only when it really changed.
+
+#include "track_bar_peer.h"
+#include "window_peer.h"
+
+class TTrackBar;
+
+namespace vcl::win32 {
+
+class TrackBarWindowPeer final : public WindowPeer<TrackBarPeer> {
+public:
+    explicit TrackBarWindowPeer(TTrackBar& control);
+
+    void DetachControl() override { FControl = nullptr; }
+    void SetRange(int min, int max, int position) override;
+    void SetSteps(int lineSize, int pageSize) override;
+    void SetOrientation(TTrackBarOrientation orientation) override;
+    void SetTicks(TTickStyle style, TTickMark marks, int frequency) override;
+
+    // The control is a system class: its messages are its own.
+    bool HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
+    void ParentNotified(UINT message) override;
+
+private:
+    void ChangeStyle(DWORD remove, DWORD add);
+
+    TTrackBar* FControl;
+    int FPosition = 0;  // the last position the control knows of
+};
+
+}  // namespace vcl::win32

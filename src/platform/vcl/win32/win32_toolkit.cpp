@@ -1,0 +1,181 @@
+#include "win32_toolkit.h"
+
+#include <commctrl.h>
+
+#include "font_handles.h"
+#include "form_window.h"
+#include "graphic_children.h"
+#include "painted_window.h"
+#include "program_messages.h"
+#include "trackbar_peer.h"
+
+namespace vcl::win32 {
+namespace {
+
+ToolkitStart StartWin32Toolkit()
+{
+    INITCOMMONCONTROLSEX controls {sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    if (!InitCommonControlsEx(&controls))
+        return {nullptr, "the system's common controls (comctl32) could not be started"};
+    if (!ParkingWindow())
+        return {nullptr, "the system refused to make a window"};
+    return {std::make_unique<Win32Toolkit>(), {}};
+}
+
+// Every executable that links this backend gets it as its toolkit.
+[[maybe_unused]] const bool Registered = RegisterToolkitBackend({&StartWin32Toolkit, &ProgramName, &ShowProblem});
+
+HWND TheParkingWindow = nullptr;
+
+// Common controls keep the window they were made in as the one they notify, whatever parent
+// they are given later; the parking window passes what they send on to their parent of now.
+class ParkingTarget final : public MessageTarget {
+public:
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    {
+        switch (message) {
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+        case WM_CTLCOLORSTATIC: {
+            HWND parent = GetParent(reinterpret_cast<HWND>(lParam));
+            if (!parent || parent == TheParkingWindow)
+                return false;
+            result = SendMessageW(parent, message, wParam, lParam);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+};
+ParkingTarget TheParkingTarget;
+
+}  // namespace
+
+HWND ParkingWindow()
+{
+    if (!TheParkingWindow)
+        TheParkingWindow = CreateTargetWindow(
+            WindowClassFor("TParkingWindow", ClassKind::Child), WS_EX_TOOLWINDOW, WS_POPUP, nullptr, &TheParkingTarget);
+    return TheParkingWindow;
+}
+
+Win32Toolkit::Win32Toolkit() = default;
+
+Win32Toolkit::~Win32Toolkit()
+{
+    if (TheParkingWindow) {
+        DestroyWindow(TheParkingWindow);
+        TheParkingWindow = nullptr;
+    }
+    ReleaseFontHandles();
+}
+
+std::unique_ptr<ControlPeer> Win32Toolkit::CreateContainerPeer(TWinControl& control)
+{
+    return std::make_unique<ContainerPeer>(control);
+}
+
+std::unique_ptr<ControlPeer> Win32Toolkit::CreatePaintedPeer(TCustomControl& control)
+{
+    return std::make_unique<PaintedPeer>(control);
+}
+
+std::unique_ptr<ControlPeer> Win32Toolkit::CreateLabelPeer(TLabel&) { return std::make_unique<LabelPeer>(); }
+
+std::unique_ptr<TrackBarPeer> Win32Toolkit::CreateTrackBarPeer(TTrackBar& control)
+{
+    return std::make_unique<TrackBarWindowPeer>(control);
+}
+
+std::unique_ptr<FormPeer> Win32Toolkit::CreateFormPeer(TForm& control)
+{
+    return std::make_unique<FormWindowPeer>(control);
+}
+
+namespace {
+
+bool IsDialogKey(MSG& message)
+{
+    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    return root && IsFormWindow(root) && IsDialogMessageW(root, &message);
+}
+
+void Dispatch(MSG& message)
+{
+    if (IsDialogKey(message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+}  // namespace
+
+void Win32Toolkit::RunLoop()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        Dispatch(message);
+}
+
+void Win32Toolkit::Quit() { PostQuitMessage(0); }
+
+void Win32Toolkit::ProcessEvents()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Left for the loop that is waiting for it.
+            PostQuitMessage(int(message.wParam));
+            return;
+        }
+        Dispatch(message);
+    }
+}
+
+COLORREF Win32Toolkit::SystemColor(int index) const { return GetSysColor(index); }
+
+TSize Win32Toolkit::TextExtent(const TFont& font, std::u16string_view text) const { return MeasureText(font, text); }
+
+void Win32Toolkit::DrawText(
+    HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const
+{
+    UINT flags = DT_NOPREFIX;
+    flags |= format.Contains(tfCenter) ? DT_CENTER : format.Contains(tfRight) ? DT_RIGHT : DT_LEFT;
+    flags |= format.Contains(tfVerticalCenter) ? DT_VCENTER : format.Contains(tfBottom) ? DT_BOTTOM : DT_TOP;
+    if (format.Contains(tfWordBreak))
+        flags |= DT_WORDBREAK;
+    else
+        flags |= DT_SINGLELINE;
+    if (format.Contains(tfNoClip))
+        flags |= DT_NOCLIP;
+    RECT area {rect.Left, rect.Top, rect.Right, rect.Bottom};
+    HGDIOBJ previousFont = SelectObject(dc, FontHandle(font));
+    COLORREF previousColor = SetTextColor(dc, ColorToRGB(font.Color()));
+    int previousMode = SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()), int(text.size()), &area, flags);
+    SetBkMode(dc, previousMode);
+    SetTextColor(dc, previousColor);
+    SelectObject(dc, previousFont);
+}
+
+TRect Win32Toolkit::ScreenRect() const
+{
+    RECT work {};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+        work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return {int(work.left), int(work.top), int(work.right), int(work.bottom)};
+}
+
+TRect Win32Toolkit::DesktopRect() const
+{
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+// Every form's window class carries the executable's icon group MAINICON (window_class.cpp);
+// an icon given as bytes has no use here.
+bool Win32Toolkit::SetApplicationIcon(std::span<const std::byte>) { return false; }
+
+}  // namespace vcl::win32

@@ -1,0 +1,38 @@
+#pragma once
+
+// The Win32 toolkit behind the class library: the common controls, the backend's window
+// classes and the message loop, between Application->Initialize and the end of Run.
+
+#include "toolkit.h"
+
+namespace vcl::win32 {
+
+class Win32Toolkit final : public Toolkit {
+public:
+    Win32Toolkit();
+    ~Win32Toolkit() override;
+
+    std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) override;
+    std::unique_ptr<ControlPeer> CreatePaintedPeer(TCustomControl& control) override;
+    std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& control) override;
+    std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& control) override;
+    std::unique_ptr<FormPeer> CreateFormPeer(TForm& control) override;
+
+    // GetMessage, TranslateMessage, DispatchMessage; a form's keys go through the dialog
+    // manager first, so Tab and Shift+Tab move between its tab stops.
+    void RunLoop() override;
+    void Quit() override;
+    void ProcessEvents() override;
+
+    COLORREF SystemColor(int index) const override;
+    TSize TextExtent(const TFont& font, std::u16string_view text) const override;
+    void DrawText(
+        HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const override;
+
+    // The primary screen's work area (without the taskbar), and the whole virtual screen.
+    TRect ScreenRect() const override;
+    TRect DesktopRect() const override;
+    bool SetApplicationIcon(std::span<const std::byte> image) override;
+};
+
+}  // namespace vcl::win32

@@ -1,0 +1,117 @@
+#pragma once
+
+// What every control's window does alike, over one HWND that the peer owns: bounds,
+// visibility, font, focus, tab order, repaint requests. The kinds of window (form, painted
+// control, container, trackbar) add their own parts; labels have no window of their own and
+// are painted by their parent's window (graphic_children.h).
+
+#include "color.h"
+#include "control_peer.h"
+#include "font.h"
+#include "font_handles.h"
+#include "window_class.h"
+
+namespace vcl::win32 {
+
+class GraphicChildren;
+
+// The window behind any peer of this backend, whatever its interface.
+class Win32Peer {
+public:
+    virtual ~Win32Peer() = default;
+    virtual HWND Window() const = 0;
+    // The graphic controls shown inside this window; null where there can be none.
+    virtual GraphicChildren* Graphics() { return nullptr; }
+};
+
+inline Win32Peer* Win32PeerOf(ControlPeer* peer) { return dynamic_cast<Win32Peer*>(peer); }
+
+// The hidden top-level window that holds child windows while their control has no parent.
+HWND ParkingWindow();
+
+template<class Interface>
+class WindowPeer : public Interface, public Win32Peer, public MessageTarget {
+public:
+    WindowPeer() = default;
+    // Messages stop reaching the peer before its window goes. Every child window was destroyed
+    // with its own control before this one.
+    ~WindowPeer() override
+    {
+        if (FWindow) {
+            SetTarget(FWindow, nullptr);
+            DestroyWindow(FWindow);
+        }
+    }
+    WindowPeer(const WindowPeer&) = delete;
+    WindowPeer& operator=(const WindowPeer&) = delete;
+
+    HWND Window() const override { return FWindow; }
+
+    void SetParent(ControlPeer* parent) override
+    {
+        Win32Peer* parentPeer = parent ? Win32PeerOf(parent) : nullptr;
+        FHasParent = parentPeer != nullptr;
+        ::SetParent(FWindow, FHasParent ? parentPeer->Window() : ParkingWindow());
+        ApplyVisibility();
+    }
+    void SetBounds(int left, int top, int width, int height) override
+    {
+        SetWindowPos(FWindow, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    void SetVisible(bool visible) override
+    {
+        FWantVisible = visible;
+        ApplyVisibility();
+    }
+    void SetEnabled(bool enabled) override { EnableWindow(FWindow, enabled); }
+    void SetCaption(const UnicodeString&) override { }
+    void SetFont(const TFont& font) override { SendMessageW(FWindow, WM_SETFONT, WPARAM(FontHandle(font)), TRUE); }
+    void SetColor(TColor color) override
+    {
+        FColor = color;
+        InvalidateRect(FWindow, nullptr, TRUE);
+    }
+    void SetOpaque(bool opaque) override { FOpaque = opaque; }
+    void SetTabStop(bool tabStop) override
+    {
+        LONG_PTR style = GetWindowLongPtrW(FWindow, GWL_STYLE);
+        SetWindowLongPtrW(FWindow, GWL_STYLE, tabStop ? style | WS_TABSTOP : style & ~LONG_PTR(WS_TABSTOP));
+    }
+    // The dialog manager moves the focus along the order of the child windows: next goes
+    // right after this one.
+    void SetTabSuccessor(ControlPeer* next) override
+    {
+        if (Win32Peer* nextPeer = next ? Win32PeerOf(next) : nullptr)
+            SetWindowPos(nextPeer->Window(), FWindow, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    // Assistive technology reads a control's window text as its name.
+    void SetAccessibleName(const UnicodeString& name) override { SetWindowTextW(FWindow, Wide(name)); }
+    // An opaque window covers every pixel itself, so nothing is erased first.
+    void Invalidate() override { InvalidateRect(FWindow, nullptr, !FOpaque); }
+    void SetFocus() override { ::SetFocus(FWindow); }
+    bool Focused() const override { return GetFocus() == FWindow; }
+
+protected:
+    void Adopt(HWND window)
+    {
+        FWindow = window;
+        SetTarget(FWindow, this);
+    }
+    // A child window without a parent's window stays hidden in the parking window.
+    virtual void ApplyVisibility() { ShowWindow(FWindow, FWantVisible && FHasParent ? SW_SHOWNA : SW_HIDE); }
+    // Fills the client area with the window's colour.
+    void EraseBackground(HDC dc) const
+    {
+        RECT client;
+        GetClientRect(FWindow, &client);
+        FillSolidRect(dc, &client, ColorToRGB(FColor));
+    }
+
+    HWND FWindow = nullptr;
+    TColor FColor = clBtnFace;
+    bool FOpaque = false;
+    bool FWantVisible = false;
+    bool FHasParent = false;
+};
+
+}  // namespace vcl::win32
