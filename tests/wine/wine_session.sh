@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The session the Windows tests run in: a private Wine prefix inside the build tree, created
+# once per build tree, an X server (Xvfb) for the windows and one persistent wineserver, started
+# once before the tests and stopped after them, so no process outlives the test run.
+#
+#   wine_session.sh start <session folder>    (a CTest setup fixture)
+#   wine_session.sh stop <session folder>     (its cleanup fixture)
+#   wine_session.sh run <session folder> <program.exe> [arguments...]   (the tests' emulator)
+#
+# The session folder holds the prefix (prefix/), the display number (display), Xvfb's process
+# id (xvfb.pid) and the logs.
+set -uo pipefail
+
+command="$1"
+session="$2"
+shift 2
+
+export WINEPREFIX="$session/prefix"
+export WINEARCH=win32
+export WINEDEBUG=-all
+# No Mono or Gecko installer dialogs: nothing here needs .NET or HTML.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+wait_for() {  # wait_for <seconds> <command...>
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+start() {
+    mkdir -p "$session"
+    stop >/dev/null 2>&1
+    rm -f "$session/display"
+    # The server's output goes to files: a test's output pipe left open would keep CTest waiting.
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
+        </dev/null >"$session/xvfb.log" 2>&1 &
+    echo $! >"$session/xvfb.pid"
+    if ! wait_for 10 test -s "$session/display"; then
+        echo "Xvfb did not start:"
+        cat "$session/xvfb.log"
+        return 1
+    fi
+    export DISPLAY=":$(cat "$session/display")"
+    if [[ ! -f "$session/prefix/system.reg" ]]; then
+        echo "creating the Wine prefix $WINEPREFIX (once per build tree)"
+        wineboot --init </dev/null >"$session/wineboot.log" 2>&1 || { cat "$session/wineboot.log"; return 1; }
+    fi
+    # One wineserver for all tests, kept alive between them (-p) until stop.
+    wineserver -p </dev/null >"$session/wineserver.log" 2>&1
+    wineboot </dev/null >>"$session/wineboot.log" 2>&1
+    echo "Wine session on display $DISPLAY, prefix $WINEPREFIX"
+}
+
+stop() {
+    wineserver -k >/dev/null 2>&1
+    wineserver -w >/dev/null 2>&1
+    if [[ -f "$session/xvfb.pid" ]]; then
+        local pid
+        pid="$(cat "$session/xvfb.pid")"
+        kill "$pid" 2>/dev/null && wait_for 10 bash -c "! kill -0 $pid"
+        rm -f "$session/xvfb.pid"
+    fi
+    return 0
+}
+
+run() {
+    if [[ ! -s "$session/display" ]]; then
+        echo "no Wine session in $session: run the tests through CTest, which starts it"
+        return 1
+    fi
+    export DISPLAY=":$(cat "$session/display")"
+    exec wine "$@"
+}
+
+case "$command" in
+start | stop | run) "$command" "$@" ;;
+*)
+    echo "usage: wine_session.sh start|stop|run <session folder> [program arguments...]"
+    exit 2
+    ;;
+esac
