@@ -12,15 +12,6 @@
 
 namespace vcl::test {
 
-std::unique_ptr<TForm> ShowForm(int clientWidth, int clientHeight)
-{
-    auto form = std::make_unique<TForm>(nullptr);
-    form->SetClientWidth(clientWidth);
-    form->SetClientHeight(clientHeight);
-    ShowAndExpose(*form);
-    return form;
-}
-
 void ShowAndExpose(TForm& form)
 {
     form.Show();

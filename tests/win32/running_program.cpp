@@ -151,14 +151,20 @@ RECT BoundsInParent(HWND child)
     return bounds;
 }
 
-ClientPixels::ClientPixels(HWND window)
+ClientPixels::ClientPixels(HWND window, bool frame)
 {
-    RECT client;
-    GetClientRect(window, &client);
-    FWidth = int(client.right);
-    FHeight = int(client.bottom);
+    RECT area;
+    if (frame) {
+        GetWindowRect(window, &area);
+    } else {
+        GetClientRect(window, &area);
+        MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
+    }
+    FWidth = int(area.right - area.left);
+    FHeight = int(area.bottom - area.top);
     FPixels.assign(std::size_t(FWidth) * std::size_t(FHeight), 0);
-    HDC source = GetDC(window);
+    // What the screen shows there, child windows and frame included.
+    HDC source = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(source);
     BITMAPINFO info {};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), FWidth, -FHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -166,7 +172,7 @@ ClientPixels::ClientPixels(HWND window)
     HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap && bits) {
         HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, FWidth, FHeight, source, 0, 0, SRCCOPY);
+        BitBlt(memory, 0, 0, FWidth, FHeight, source, area.left, area.top, SRCCOPY);
         GdiFlush();
         const auto* pixels = static_cast<const std::uint32_t*>(bits);
         for (std::size_t i = 0; i < FPixels.size(); ++i)
@@ -175,7 +181,7 @@ ClientPixels::ClientPixels(HWND window)
         DeleteObject(bitmap);
     }
     DeleteDC(memory);
-    ReleaseDC(window, source);
+    ReleaseDC(nullptr, source);
 }
 
 std::uint32_t ClientPixels::At(int x, int y) const

@@ -43,10 +43,11 @@ std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* windowClass);
 // The child's bounds in its parent's client coordinates.
 RECT BoundsInParent(HWND child);
 
-// The client area's pixels as 0x00RRGGBB.
+// The client area's pixels as 0x00RRGGBB (or, with frame set, the whole window's as the screen
+// shows it).
 class ClientPixels {
 public:
-    explicit ClientPixels(HWND window);
+    explicit ClientPixels(HWND window, bool frame = false);
     std::uint32_t At(int x, int y) const;
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }

@@ -2,7 +2,7 @@
 // process as a user would drive it, and checked through the system's own view of its windows:
 // caption, frame and client size, the sliders' ranges and steps, key presses on them, the
 // pixels of the panel, a resize and the close box. Leaves screenshot.bmp (the window after 50
-// key presses) in the test output folder.
+// key presses, frame included) in the test output folder.
 
 #include "running_program.h"
 
@@ -185,7 +185,7 @@ TEST_F(ShearViewWindow, PanelShowsTheFigureAndKeysShearIt)
     EXPECT_EQ(sheared.At(kCentreX + 1, kCentreY + 100), kWhite) << "(1, 100) is outside the parallelogram";
     EXPECT_EQ(sheared.At(kCentreX + 3, kCentreY), kFigure) << "the corner at the crossing stays";
     if (const char* folder = std::getenv("TEST_OUTPUT_DIR"))
-        sheared.SaveBmp(std::string(folder) + "/screenshot.bmp");
+        ClientPixels(FWindow, true).SaveBmp(std::string(folder) + "/screenshot.bmp");
 
     // Tab moves to the other slider, whose keys move the other factor; Shift+Tab comes back.
     PressKey(VK_TAB);

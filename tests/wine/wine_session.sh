@@ -47,6 +47,13 @@ start() {
     if [[ ! -f "$session/prefix/system.reg" ]]; then
         echo "creating the Wine prefix $WINEPREFIX (once per build tree)"
         wineboot --init </dev/null >"$session/wineboot.log" 2>&1 || { cat "$session/wineboot.log"; return 1; }
+        # There is no window manager: Wine draws the windows' frames itself, as Windows does,
+        # and does not wait for a window manager to take a closed window away.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$session/wineboot.log" 2>&1
+        # Japanese text in the frame's caption: the caption's face falls back to IPA P Gothic, as
+        # Windows falls back to its own Japanese face.
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+            /v Tahoma /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >>"$session/wineboot.log" 2>&1
     fi
     # One wineserver for all tests, kept alive between them (-p) until stop.
     wineserver -p </dev/null >"$session/wineserver.log" 2>&1

@@ -1,8 +1,8 @@
 #include "class_registry.h"
 
 #include <algorithm>
-#include <map>
 #include <typeindex>
+#include <unordered_map>
 
 #include "application.h"
 #include "canvas.h"
@@ -57,11 +57,15 @@ const std::vector<LayerClass>& LayerClasses()
 }
 
 // Every registered class's name, the layer's own first. Made on first use, so that a program's
-// registrations during static initialisation find it whatever the order.
-std::map<std::type_index, std::string>& ClassNames()
+// registrations during static initialisation find it whatever the order. Hashed, not ordered:
+// where type names are not merged (Windows), the runtime orders a class of an unnamed namespace
+// against a named class one way and the other way round differently, which an ordered map
+// cannot live with; equality and hashes agree everywhere.
+using ClassNameMap = std::unordered_map<std::type_index, std::string>;
+ClassNameMap& ClassNames()
 {
-    static std::map<std::type_index, std::string> names = [] {
-        std::map<std::type_index, std::string> layer;
+    static ClassNameMap names = [] {
+        ClassNameMap layer;
         for (const LayerClass& entry : LayerClasses())
             layer.emplace(entry.type, entry.name);
         return layer;

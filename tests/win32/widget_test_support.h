@@ -1,0 +1,21 @@
+#pragma once
+
+// The Windows side of the helpers that the widget layer's neutral tests share (the Linux side
+// is tests/vcl/widget_test_support.h): a shown form, and waiting for the window system.
+
+#include <memory>
+
+#include "form.h"
+
+namespace vcl::test {
+
+// A form of the given client size (owned by the test, not by the application), shown.
+std::unique_ptr<TForm> ShowForm(int clientWidth, int clientHeight);
+
+// Shows the form and lets its window paint.
+void ShowAndExpose(TForm& form);
+
+// Handles every waiting message, repaints included.
+void Settle();
+
+}  // namespace vcl::test
