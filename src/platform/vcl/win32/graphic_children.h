@@ -44,7 +44,12 @@ public:
     void SetOpaque(bool) override { }
     void SetTabStop(bool) override { }
     void SetTabSuccessor(ControlPeer*) override { }
+    // A label without a window is no object of the system's accessibility; the control it
+    // names carries its text as its own name.
+    void SetAccessibleRole(TAccessibleRole) override { }
     void SetAccessibleName(const UnicodeString&) override { }
+    void SetAccessibleDescription(const UnicodeString&) override { }
+    void SetAccessibleLabel(ControlPeer*) override { }
     void Invalidate() override;
     void SetFocus() override { }
     bool Focused() const override { return false; }

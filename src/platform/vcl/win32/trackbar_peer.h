@@ -21,6 +21,8 @@ public:
     void SetSteps(int lineSize, int pageSize) override;
     void SetOrientation(TTrackBarOrientation orientation) override;
     void SetTicks(TTickStyle style, TTickMark marks, int frequency) override;
+    // The system's accessibility reads the control's own position.
+    void SetAccessibleValueDivisor(int) override { }
 
     // The control is a system class: its messages are its own.
     bool HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }

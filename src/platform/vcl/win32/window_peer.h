@@ -84,8 +84,12 @@ public:
         if (Win32Peer* nextPeer = next ? Win32PeerOf(next) : nullptr)
             SetWindowPos(nextPeer->Window(), FWindow, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    // Assistive technology reads a control's window text as its name.
+    // The system's accessibility takes a window's role (and a trackbar's value) from its window
+    // class, and its name from its window text.
+    void SetAccessibleRole(TAccessibleRole) override { }
     void SetAccessibleName(const UnicodeString& name) override { SetWindowTextW(FWindow, Wide(name)); }
+    void SetAccessibleDescription(const UnicodeString&) override { }
+    void SetAccessibleLabel(ControlPeer*) override { }
     // An opaque window covers every pixel itself, so nothing is erased first.
     void Invalidate() override { InvalidateRect(FWindow, nullptr, !FOpaque); }
     void SetFocus() override { ::SetFocus(FWindow); }
