@@ -173,7 +173,13 @@ TEST_F(ShearViewWindow, PanelShowsTheFigureAndKeysShearIt)
     EXPECT_EQ(start.At(kCentreX + 3, kCentreY), kFigure) << "top edge from the axes' crossing";
     EXPECT_EQ(start.At(kCentreX + 1, kCentreY + 100), kFigure) << "bottom edge from (0, 100)";
     EXPECT_EQ(start.At(kCentreX, kCentreY - 95), kBlack) << "the dashed vertical axis";
-    EXPECT_EQ(start.At(kCentreX + 65, kCentreY + 50), kWhite) << "the ellipse's inside";
+    EXPECT_EQ(start.At(kCentreX + 65, kCentreY + 12), kWhite) << "the ellipse's inside, above the word";
+    // The word, in the test prefix's "Arial Black", hatched again inside the ellipse.
+    int word = 0;
+    for (int y = 40; y <= 60; ++y)
+        for (int x = 20; x <= 110; ++x)
+            word += start.At(kCentreX + x, kCentreY + y) == kFigure;
+    EXPECT_GT(word, 100) << "figure-coloured pixels of the word";
 
     // Each Right arrow adds 0.01 to the x factor: after 50 the bottom edge starts at (50, 100).
     for (int i = 0; i < 50; ++i)

@@ -54,6 +54,10 @@ start() {
         # Windows falls back to its own Japanese face.
         wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
             /v Tahoma /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >>"$session/wineboot.log" 2>&1
+        # The word's font: a free bold face given the family name "Arial Black", as the Linux
+        # tests' font configuration does (tests/fixtures/fonts).
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Arial Black' /d 'DejaVu Sans' /f \
+            </dev/null >>"$session/wineboot.log" 2>&1
     fi
     # One wineserver for all tests, kept alive between them (-p) until stop.
     wineserver -p </dev/null >"$session/wineserver.log" 2>&1
