@@ -1,6 +1,6 @@
 // The named resources on Windows: the executable's own RCDATA resources (the form layouts),
 // found with FindResource and read with LoadResource. The system keeps them mapped for the
-// program's life.
+// program's life. Its resource names are compared without regard to case.
 
 #include "gdi.h"
 // After the system headers, which define FindResource as a macro of their own.
