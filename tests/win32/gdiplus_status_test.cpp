@@ -92,8 +92,9 @@ TEST(GdiplusDll, DrawsIntoAMemoryDeviceContext)
         for (int x = 0; x < 32; ++x) {
             white += at(x, y) == 0xFFFFFF;
             figure += at(x, y) == 0x004080;
-            if (x + 8 < 32 && y + 8 < 24)
+            if (x + 8 < 32 && y + 8 < 24) {
                 EXPECT_EQ(at(x, y), at(x + 8, y + 8)) << "an 8 x 8 pattern fixed to the device, at " << x << "," << y;
+            }
         }
     }
     EXPECT_EQ(white + figure, 32 * 24) << "only the hatch's two colours inside";

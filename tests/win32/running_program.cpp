@@ -143,6 +143,14 @@ std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* windowClass)
     return children;
 }
 
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO gui {};
+    gui.cbSize = sizeof gui;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &gui);
+    return gui.hwndFocus;
+}
+
 RECT BoundsInParent(HWND child)
 {
     RECT bounds;

@@ -40,6 +40,8 @@ std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
 // The direct children of a window, of one class, in their order (the tab order).
 std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* windowClass);
+// The window that has the keyboard focus in the thread of the given window.
+HWND FocusOf(HWND window);
 // The child's bounds in its parent's client coordinates.
 RECT BoundsInParent(HWND child);
 

@@ -150,10 +150,7 @@ TEST_F(ShearViewWindow, SlidersAreTrackbarsAsTheFormSetsThemUp)
         EXPECT_FALSE(style & TBS_VERT);
         EXPECT_TRUE(style & WS_TABSTOP);
     }
-    // The first slider has the focus.
-    GUITHREADINFO gui {sizeof gui};
-    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(FWindow, nullptr), &gui));
-    EXPECT_EQ(gui.hwndFocus, FTrackBars[0]);
+    EXPECT_EQ(FocusOf(FWindow), FTrackBars[0]) << "the first slider has the focus";
 }
 
 TEST_F(ShearViewWindow, PanelShowsTheFigureAndKeysShearIt)
@@ -195,11 +192,7 @@ TEST_F(ShearViewWindow, PanelShowsTheFigureAndKeysShearIt)
 
     // Tab moves to the other slider, whose keys move the other factor; Shift+Tab comes back.
     PressKey(VK_TAB);
-    EXPECT_TRUE(WaitUntil([&] {
-        GUITHREADINFO gui {sizeof gui};
-        GetGUIThreadInfo(GetWindowThreadProcessId(FWindow, nullptr), &gui);
-        return gui.hwndFocus == FTrackBars[1];
-    }));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(FWindow) == FTrackBars[1]; }));
     PressKey(VK_NEXT);  // Page Down: one page, 2 positions
     EXPECT_TRUE(WaitUntil([&] { return Position(FTrackBars[1]) == 2; })) << Position(FTrackBars[1]);
     PressKey(VK_TAB, true);
