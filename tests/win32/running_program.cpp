@@ -252,6 +252,24 @@ void PressKey(WORD virtualKey, bool shift)
     SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+void ClickAt(HWND window, POINT point)
+{
+    ClientToScreen(window, &point);
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    const LONG x = LONG((point.x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN));
+    const LONG y = LONG((point.y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN));
+    INPUT inputs[3] {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = x;
+        input.mi.dy = y;
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
 void Settle(HWND window)
 {
     // A message answered by the window's thread comes after everything sent before it.

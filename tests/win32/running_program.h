@@ -69,6 +69,10 @@ std::uint32_t WaitForPixel(HWND window, int x, int y, std::uint32_t colour);
 // shift held, when asked.
 void PressKey(WORD virtualKey, bool shift = false);
 
+// Clicks the left mouse button at the point of the window's client area, through the system's
+// input queue.
+void ClickAt(HWND window, POINT point);
+
 // Lets the program under test handle what was sent to it.
 void Settle(HWND window);
 

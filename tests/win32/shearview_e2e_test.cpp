@@ -200,6 +200,16 @@ TEST_F(ShearViewWindow, PanelShowsTheFigureAndKeysShearIt)
     EXPECT_TRUE(WaitUntil([&] { return Position(FTrackBars[0]) == -300; })) << Position(FTrackBars[0]);
 }
 
+TEST_F(ShearViewWindow, AClickBesideTheThumbMovesOnePage)
+{
+    // The thumb stands in the middle of the 251 pixels at position 0; the click lands at three
+    // quarters, halfway up.
+    HWND trackBar = FTrackBars[1];
+    ClickAt(trackBar, {188, 13});
+    EXPECT_TRUE(WaitUntil([&] { return Position(trackBar) == 2; })) << Position(trackBar);
+    EXPECT_EQ(FocusOf(FWindow), trackBar) << "the slider clicked takes the focus";
+}
+
 TEST_F(ShearViewWindow, ResizeMovesThePanelAndCloseBoxEndsTheProgram)
 {
     // A client area of 500 x 400: the panel 490 x 325 at (5, 70), the figure's corner at its
