@@ -2,8 +2,6 @@
 
 #include <widget_test_support.h>
 
-#include <QImage>
-
 namespace shear::test {
 
 PanelPicture::PanelPicture(int width, int height, float xAddValue, float yAddValue)
@@ -43,10 +41,6 @@ int PanelPicture::Count(int x0, int y0, int x1, int y1, std::uint32_t color) con
     return count;
 }
 
-void PanelPicture::Save(const char* name) const
-{
-    QImage image(FPixels.bits, FPixels.width, FPixels.height, FPixels.stride, QImage::Format_ARGB32_Premultiplied);
-    vcl::test::SaveForInspection(image, name);
-}
+void PanelPicture::Save(const char* name) const { vcl::test::SaveForInspection(FPixels, name); }
 
 }  // namespace shear::test

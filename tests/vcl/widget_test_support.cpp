@@ -51,4 +51,10 @@ void SaveForInspection(const QImage& image, const char* name)
         image.save(QDir(QString::fromLocal8Bit(directory)).filePath(QString::fromLatin1(name) + ".png"));
 }
 
+void SaveForInspection(const GdiPixelBuffer& pixels, const char* name)
+{
+    SaveForInspection(
+        QImage(pixels.bits, pixels.width, pixels.height, pixels.stride, QImage::Format_ARGB32_Premultiplied), name);
+}
+
 }  // namespace vcl::test

@@ -33,5 +33,7 @@ QImage Grab(const TControl& control);
 
 // Saves the image as name.png in $TEST_OUTPUT_DIR (when set), for a person to look at.
 void SaveForInspection(const QImage& image, const char* name);
+// The same for the pixels of a device context.
+void SaveForInspection(const GdiPixelBuffer& pixels, const char* name);
 
 }  // namespace vcl::test

@@ -201,22 +201,27 @@ std::uint32_t ClientPixels::At(int x, int y) const
 
 bool ClientPixels::SaveBmp(const std::string& path) const
 {
-    const int rowBytes = (FWidth * 3 + 3) & ~3;
+    return WriteBmp(path, FWidth, FHeight, [this](int x, int y) { return At(x, y); });
+}
+
+bool WriteBmp(const std::string& path, int width, int height, const std::function<std::uint32_t(int, int)>& pixel)
+{
+    const int rowBytes = (width * 3 + 3) & ~3;
     BITMAPFILEHEADER file {};
-    BITMAPINFOHEADER header {sizeof(BITMAPINFOHEADER), FWidth, FHeight, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    BITMAPINFOHEADER header {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
     file.bfType = 0x4D42;  // "BM"
     file.bfOffBits = sizeof file + sizeof header;
-    file.bfSize = file.bfOffBits + DWORD(rowBytes * FHeight);
+    file.bfSize = file.bfOffBits + DWORD(rowBytes * height);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&header), sizeof header);
     std::vector<char> row(std::size_t(rowBytes), 0);
-    for (int y = FHeight - 1; y >= 0; --y) {  // bottom row first
-        for (int x = 0; x < FWidth; ++x) {
-            std::uint32_t pixel = At(x, y);
-            row[std::size_t(x) * 3] = char(pixel & 0xFF);
-            row[std::size_t(x) * 3 + 1] = char((pixel >> 8) & 0xFF);
-            row[std::size_t(x) * 3 + 2] = char((pixel >> 16) & 0xFF);
+    for (int y = height - 1; y >= 0; --y) {  // bottom row first
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t value = pixel(x, y);
+            row[std::size_t(x) * 3] = char(value & 0xFF);
+            row[std::size_t(x) * 3 + 1] = char((value >> 8) & 0xFF);
+            row[std::size_t(x) * 3 + 2] = char((value >> 16) & 0xFF);
         }
         out.write(row.data(), rowBytes);
     }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ private:
     int FHeight = 0;
     std::vector<std::uint32_t> FPixels;
 };
+
+// Writes a picture of that size as a 24-bit BMP file, pixel(x, y) giving 0x00RRGGBB.
+bool WriteBmp(const std::string& path, int width, int height, const std::function<std::uint32_t(int, int)>& pixel);
 
 // Polls the window's pixel at (x, y) until it has the colour, 5 s at most; returns what it has.
 std::uint32_t WaitForPixel(HWND window, int x, int y, std::uint32_t colour);

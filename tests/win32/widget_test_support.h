@@ -18,4 +18,7 @@ void ShowAndExpose(TForm& form);
 // Handles every waiting message, repaints included.
 void Settle();
 
+// Saves the pixels as name.bmp in $TEST_OUTPUT_DIR (when set), for a person to look at.
+void SaveForInspection(const GdiPixelBuffer& pixels, const char* name);
+
 }  // namespace vcl::test
