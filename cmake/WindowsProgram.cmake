@@ -17,11 +17,14 @@ ExternalProject_Add(shearview_icons
     BUILD_BYPRODUCTS ${SHEARVIEW_ICON_DIR}/MAINICON.ico
     USES_TERMINAL_BUILD ON)
 
-# windows_program_resources(<executable> <layout file>)
-#   Makes the executable a GUI program (no console window) whose resources are real Windows
-#   resources, compiled by windres: the manifest, the layout as TFORM1 and the icon group.
+# windows_program_resources(<executable> <layout file> [CONSOLE])
+#   Gives the executable the program's resources as real Windows resources, compiled by windres:
+#   the manifest, the layout as TFORM1 and the icon group; and makes it a GUI program (no
+#   console window) unless CONSOLE is given (tests that write to their console).
 function(windows_program_resources target layout)
-    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    if(NOT "CONSOLE" IN_LIST ARGN)
+        set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    endif()
     set(SHEARVIEW_MANIFEST ${PROJECT_SOURCE_DIR}/resources/shearview.manifest)
     set(SHEARVIEW_LAYOUT ${layout})
     set(SHEARVIEW_ICON ${SHEARVIEW_ICON_DIR}/MAINICON.ico)

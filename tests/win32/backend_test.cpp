@@ -80,6 +80,19 @@ TEST_F(BackendTest, FormIsATopLevelWindowOfItsOwnClassWithTheLayoutsFont)
     EXPECT_EQ(Form1->Width(), frame.right - frame.left) << "the form's size is its frame's";
     EXPECT_EQ(Form1->ClientWidth(), 354);
 
+    // Its icons, for the caption and the taskbar, are MAINICON's images in the sizes asked for.
+    for (auto [which, metric] : {std::pair {ICON_BIG, SM_CXICON}, std::pair {ICON_SMALL, SM_CXSMICON}}) {
+        auto icon = reinterpret_cast<HICON>(SendMessageW(FWindow, WM_GETICON, which, 0));
+        ICONINFO info {};
+        ASSERT_TRUE(icon && GetIconInfo(icon, &info)) << "no icon of kind " << which;
+        BITMAP bitmap {};
+        GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(metric));
+        EXPECT_EQ(bitmap.bmBitsPixel, 32);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+
     LOGFONTW font {};
     ASSERT_TRUE(GetObjectW(vcl::win32::FontHandle(*Form1->Font()), sizeof font, &font));
     EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック");

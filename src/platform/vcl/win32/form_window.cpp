@@ -29,6 +29,10 @@ FormWindowPeer::FormWindowPeer(TForm& form) : FForm(&form), FGraphics(nullptr)
     Adopt(CreateTargetWindow(
         WindowClassFor(form.ClassName(), ClassKind::TopLevel), kFrameExStyle, StyleFor(TBorderIcons()), nullptr, this));
     FGraphics = GraphicChildren(FWindow);
+    // The class's icons (MAINICON) as the window's own, for the caption, the taskbar and Alt+Tab,
+    // which ask the window for them.
+    SendMessageW(FWindow, WM_SETICON, ICON_BIG, GetClassLongPtrW(FWindow, GCLP_HICON));
+    SendMessageW(FWindow, WM_SETICON, ICON_SMALL, GetClassLongPtrW(FWindow, GCLP_HICONSM));
 }
 
 void FormWindowPeer::SetBounds(int left, int top, int width, int height)
