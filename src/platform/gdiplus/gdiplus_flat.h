@@ -3,9 +3,11 @@
 // The flat GDI+-style drawing API: plain functions over opaque handles, each returning a
 // GpStatus. The names, argument orders, enum values and status values are GDI+'s, and the
 // binary conventions too (16-bit WCHAR, 32-bit INT, float REAL, pointer-sized handles, one
-// calling-convention macro), so that this header could equally front the system's gdiplus.dll.
+// calling-convention macro), so that this header fronts either our engine (Linux) or the
+// system's gdiplus.dll (Windows), which then implements every function declared here.
 //
-// Rules every function follows:
+// Rules every function of our engine follows (the system's library keeps its own, which agree
+// on what the program relies on):
 // - Before GdiplusStartup and after the last GdiplusShutdown it returns GdiplusNotInitialized
 //   and does nothing, except that the Gdip*Delete* functions still release the object they are
 //   given (so nothing leaks when objects outlive the session) and then report
