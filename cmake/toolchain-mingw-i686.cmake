@@ -17,3 +17,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # -static takes winpthread's archive instead of its DLL; the C runtime stays msvcrt.dll.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# An optimised build leaves out the debugging sections the static runtime brings along.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
