@@ -1,15 +1,41 @@
 // Device contexts of our own, over pixel buffers (Linux).
 
-#include <cstring>
+#include <sys/mman.h>
+
+#include <cmath>
 #include <memory>
 #include <new>
 
 #include "dc_size.h"
 #include "gdi.h"
 
+namespace {
+
+// A buffer of its own is mapped from the system and unmapped when the device context goes, so
+// that its memory goes back to the system at once. Taken from the allocator instead, a buffer
+// of a large window would stay with the process after the window shrinks: the allocator keeps
+// freed blocks of that size for later and raises its threshold for mapping blocks directly
+// each time it unmaps one. Fresh pages also come zeroed, which is the cleared buffer asked for.
+struct UnmapPixels {
+    std::size_t bytes = 0;
+    void operator()(std::uint8_t* bits) const { munmap(bits, bytes); }
+};
+using OwnedPixels = std::unique_ptr<std::uint8_t[], UnmapPixels>;
+
+OwnedPixels MapPixels(std::size_t bytes)
+{
+    void* bits = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (bits == MAP_FAILED)
+        return OwnedPixels(nullptr, UnmapPixels {});
+    return OwnedPixels(static_cast<std::uint8_t*>(bits), UnmapPixels {bytes});
+}
+
+}  // namespace
+
 struct HDC__ {
     GdiPixelBuffer buffer;
-    std::unique_ptr<std::uint8_t[]> owned;  // null when the caller owns the memory
+    OwnedPixels owned;  // null when the caller owns the memory
+    double scale = 1.0;
 };
 
 HDC CreateBufferDC(void* bits, std::int32_t width, std::int32_t height, std::int32_t stride)
@@ -33,12 +59,11 @@ HDC CreateMemoryDC(std::int32_t width, std::int32_t height)
         return nullptr;
     std::int32_t stride = width * 4;
     std::size_t bytes = std::size_t(stride) * std::size_t(height);
-    std::unique_ptr<std::uint8_t[]> memory;
+    OwnedPixels memory(nullptr, UnmapPixels {});
     if (bytes > 0) {
-        memory.reset(new (std::nothrow) std::uint8_t[bytes]);
+        memory = MapPixels(bytes);
         if (!memory)
             return nullptr;
-        std::memset(memory.get(), 0, bytes);
     }
     auto* dc = new (std::nothrow) HDC__ {};
     if (!dc)
@@ -65,3 +90,13 @@ bool GetDCPixelBuffer(HDC dc, GdiPixelBuffer* out)
     *out = dc->buffer;
     return true;
 }
+
+bool SetDCScale(HDC dc, double scale)
+{
+    if (!dc || !std::isfinite(scale) || scale < kMinDCScale || scale > kMaxDCScale)
+        return false;
+    dc->scale = scale;
+    return true;
+}
+
+double GetDCScale(HDC dc) { return dc ? dc->scale : 1.0; }

@@ -1,7 +1,9 @@
 // Memory device contexts on Windows: a top-down 32-bit DIB section selected into a DC
 // compatible with the screen, so GDI, GDI+ and our own code all draw into the same pixels.
 
+#include <cmath>
 #include <cstring>
+#include <map>
 
 #include "dc_size.h"
 #include "gdi.h"
@@ -13,6 +15,14 @@ bool SelectedDibSection(HDC dc, DIBSECTION* section)
 {
     HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
     return bitmap && GetObjectW(bitmap, sizeof(DIBSECTION), section) == int(sizeof(DIBSECTION));
+}
+
+// The display scales of the memory device contexts made here; the system's device contexts
+// have no place of their own for one. Only the user-interface thread paints.
+std::map<HDC, double>& Scales()
+{
+    static std::map<HDC, double> scales;
+    return scales;
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ bool DeleteMemoryDC(HDC dc)
         return false;
     DIBSECTION section {};
     HGDIOBJ bitmap = SelectedDibSection(dc, &section) ? GetCurrentObject(dc, OBJ_BITMAP) : nullptr;
+    Scales().erase(dc);
     // Deleting the DC first leaves the bitmap selected nowhere, so it may be deleted next.
     bool deleted = DeleteDC(dc) != 0;
     if (bitmap)
@@ -76,4 +87,21 @@ bool GetDCPixelBuffer(HDC dc, GdiPixelBuffer* out)
         return false;
     *out = {static_cast<std::uint8_t*>(bitmap.bmBits), bitmap.bmWidth, bitmap.bmHeight, bitmap.bmWidthBytes};
     return true;
+}
+
+bool SetDCScale(HDC dc, double scale)
+{
+    if (!dc || GetObjectType(dc) != OBJ_MEMDC || !std::isfinite(scale) || scale < kMinDCScale || scale > kMaxDCScale)
+        return false;
+    if (scale == 1.0)
+        Scales().erase(dc);
+    else
+        Scales()[dc] = scale;
+    return true;
+}
+
+double GetDCScale(HDC dc)
+{
+    auto found = dc ? Scales().find(dc) : Scales().end();
+    return found == Scales().end() ? 1.0 : found->second;
 }

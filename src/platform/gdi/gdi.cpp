@@ -33,6 +33,17 @@ void FillPixels(const GdiPixelBuffer& buffer, const RECT& rect, COLORREF color)
 
 }  // namespace
 
+std::int32_t DeviceExtent(std::int32_t logical, double scale)
+{
+    // A scale such as 1.1 is not exact in binary: 10 * 1.1 comes out a hair above 11, which must
+    // still be 11. Rounded up by hand: std::ceil is a library call on the baseline x86-64
+    // target, made on every paint.
+    constexpr double kTolerance = 1e-9;
+    const double device = std::clamp(double(logical) * scale - kTolerance, double(INT32_MIN), double(INT32_MAX));
+    const auto truncated = std::int64_t(device);
+    return std::int32_t(truncated + (double(truncated) < device));
+}
+
 bool FillSolidRect(HDC dc, const RECT* rect, COLORREF color)
 {
     if (!dc || !rect)

@@ -88,6 +88,27 @@ bool DeleteMemoryDC(HDC dc);
 // CreateMemoryDC made is top-down, as the buffer's rows are).
 bool GetDCPixelBuffer(HDC dc, GdiPixelBuffer* out);
 
+// The display scale a device context is drawn for: how many device pixels one logical pixel
+// spans (1 on an ordinary screen, 2 on one of twice the density, 1.25 or 1.5 in between). The
+// buffer is in device pixels; drawing layers that take logical coordinates (a control's canvas,
+// a Graphics made from the context) scale them by it, so that a picture drawn at scale 2 is the
+// picture of scale 1 at twice the resolution. A new device context has scale 1. On Linux the
+// scale is kept in the device context; on Windows, where device contexts are the system's, it is
+// kept beside the memory device contexts CreateMemoryDC makes (any other reads 1).
+constexpr double kMinDCScale = 0.25;
+constexpr double kMaxDCScale = 8.0;
+
+// False, leaving the scale as it was, for a null handle or a scale that is not a finite number
+// in kMinDCScale..kMaxDCScale.
+bool SetDCScale(HDC dc, double scale);
+// 1 for a null handle.
+double GetDCScale(HDC dc);
+
+// The device pixel at which a logical edge falls at this scale. Edges are rounded up, so that a
+// logical extent of n pixels is covered by DeviceExtent(n) device pixels whatever the scale and
+// neighbouring rectangles stay adjoining.
+std::int32_t DeviceExtent(std::int32_t logical, double scale);
+
 // Fills the part of rect that lies inside the buffer with the opaque colour. An empty or
 // inverted rectangle, or one wholly outside, fills nothing and succeeds. False for a null
 // handle or null rect. On Windows a device context without a pixel buffer of ours (a window's)

@@ -6,7 +6,10 @@ void TCanvas::FillRect(const TRect& Rect)
 {
     if (!FHandle)
         return;
-    RECT area {Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
+    // In logical pixels; the device context's scale says how many device pixels they span.
+    const double scale = GetDCScale(FHandle);
+    RECT area {DeviceExtent(Rect.Left, scale), DeviceExtent(Rect.Top, scale), DeviceExtent(Rect.Right, scale),
+        DeviceExtent(Rect.Bottom, scale)};
     FillSolidRect(FHandle, &area, ColorToRGB(FBrush.Color()));
 }
 

@@ -2,7 +2,8 @@
 
 // A control's drawing surface while it paints. Handle is a gdi device context over the
 // control's off-screen buffer, for drawing layers that work on device contexts; the canvas's own
-// operations fill with the brush colour and write text in its font.
+// operations fill with the brush colour and write text in its font. Coordinates are the
+// control's logical pixels, scaled by the device context's display scale.
 
 #include "color.h"
 #include "font.h"

@@ -11,9 +11,9 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner, NoWindo
 
 TCustomControl::~TCustomControl() { DetachPeer(); }
 
-GdiPixelBuffer TCustomControl::PaintWindow()
+GdiPixelBuffer TCustomControl::PaintWindow(double scale)
 {
-    if (!FBuffer.Resize(Width(), Height()))
+    if (!FBuffer.Resize(Width(), Height(), scale))
         return {nullptr, 0, 0, 0};
     if (!ControlStyle().Contains(csOpaque))
         FBuffer.Clear();

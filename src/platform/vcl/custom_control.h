@@ -16,9 +16,10 @@ public:
 
     TCanvas* Canvas() { return &FCanvas; }
 
-    // Paints the control into its buffer and returns the pixels for the toolkit to copy; null
-    // bits when the control is empty or the buffer could not be had.
-    GdiPixelBuffer PaintWindow();
+    // Paints the control into its buffer, in device pixels for a screen of this display scale,
+    // and returns the pixels for the toolkit to copy; null bits when the control is empty or the
+    // buffer could not be had.
+    GdiPixelBuffer PaintWindow(double scale = 1.0);
     // The device context over those pixels, for toolkits that copy from one device context to
     // another; null when there is no buffer.
     HDC PaintedDC() const { return FBuffer.Handle(); }

@@ -4,24 +4,32 @@
 
 namespace vcl {
 
-PaintBuffer::~PaintBuffer()
+PaintBuffer::~PaintBuffer() { Release(); }
+
+bool PaintBuffer::Resize(int width, int height, double scale)
 {
-    if (FDC)
-        DeleteMemoryDC(FDC);
+    if (width < 0 || height < 0 || !(scale >= kMinDCScale && scale <= kMaxDCScale)) {
+        Release();
+        return false;
+    }
+    const std::int32_t deviceWidth = DeviceExtent(width, scale);
+    const std::int32_t deviceHeight = DeviceExtent(height, scale);
+    GdiPixelBuffer current = Pixels();
+    if (!FDC || current.width != deviceWidth || current.height != deviceHeight) {
+        // The new buffer is made before the old one goes, so a resize never hands back the same
+        // memory and a failed one leaves no stale size behind.
+        HDC replacement = CreateMemoryDC(deviceWidth, deviceHeight);
+        Release();
+        FDC = replacement;
+    }
+    return FDC && SetDCScale(FDC, scale);
 }
 
-bool PaintBuffer::Resize(int width, int height)
+void PaintBuffer::Release()
 {
-    GdiPixelBuffer current = Pixels();
-    if (FDC && current.width == width && current.height == height)
-        return true;
-    // The new buffer is made before the old one goes, so a resize never hands back the same
-    // memory and a failed one leaves no stale size behind.
-    HDC replacement = CreateMemoryDC(width, height);
     if (FDC)
         DeleteMemoryDC(FDC);
-    FDC = replacement;
-    return FDC != nullptr;
+    FDC = nullptr;
 }
 
 void PaintBuffer::Clear()

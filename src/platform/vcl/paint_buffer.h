@@ -1,8 +1,10 @@
 #pragma once
 
 // The off-screen image a painted control draws into: 32-bit premultiplied pixels (gdi's
-// format, which is also the toolkit's) and a device context over them. It is kept from one
-// paint to the next and made anew only when the control's size changes.
+// format, which is also the toolkit's) and a device context over them. On a screen with a
+// display scale the image is in device pixels (the control's logical size times the scale,
+// rounded up) and the device context carries the scale. It is kept from one paint to the next
+// and made anew only when the device size changes.
 
 #include "gdi.h"
 
@@ -15,9 +17,10 @@ public:
     PaintBuffer(const PaintBuffer&) = delete;
     PaintBuffer& operator=(const PaintBuffer&) = delete;
 
-    // Gives the buffer this size: the pixels and the device context stay when it already has it.
-    // False (and no buffer) when the size is negative, too large or memory runs out.
-    bool Resize(int width, int height);
+    // Gives the buffer this logical size at this display scale: the pixels and the device
+    // context stay when it already has that device size. False (and no buffer) when the size is
+    // negative, the scale out of gdi's range, the device size too large or memory runs out.
+    bool Resize(int width, int height, double scale = 1.0);
     // Transparent black everywhere: what a control that is not opaque paints on.
     void Clear();
 
@@ -26,6 +29,8 @@ public:
     GdiPixelBuffer Pixels() const;
 
 private:
+    void Release();
+
     HDC FDC = nullptr;
 };
 

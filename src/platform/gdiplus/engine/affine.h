@@ -46,6 +46,15 @@ struct Affine {
     }
 };
 
+// From logical to device pixels at a display scale: a logical pixel spans `scale` device
+// pixels, and a logical pixel's centre (an integer point) lands in the middle of them, so that
+// pixel (0, 0) of the logical picture covers device pixels 0..scale-1 as the toolkit places it.
+inline Affine DisplayScaling(float scale)
+{
+    const float centre = (scale - 1.0f) / 2.0f;
+    return {scale, 0.0f, 0.0f, scale, centre, centre};
+}
+
 // first then second: the matrix that applies first, then second. Returns false, leaving out
 // untouched, when an element would not be a finite float.
 bool Compose(const Affine& first, const Affine& second, Affine* out);

@@ -31,6 +31,7 @@ struct EngineState {
     FlatPath flat;
     ScanConverter scanConverter;
     std::vector<Span> spans;
+    std::vector<std::uint32_t> scaledHatch;
     PathData line;
     std::vector<OutlinePoint> glyphPoints;
     std::vector<std::uint8_t> glyphTypes;

@@ -15,7 +15,7 @@ GpStatus WINGDIPAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics)
         GdiPixelBuffer buffer {};
         if (!graphics || !hdc || !GetDCPixelBuffer(hdc, &buffer))
             return InvalidParameter;
-        *graphics = new GpGraphics {buffer, Affine {}};
+        *graphics = new GpGraphics {buffer, Affine {}, float(GetDCScale(hdc))};
         return Ok;
     });
 }

@@ -13,9 +13,22 @@
 
 #include <cstdint>
 
+// World coordinates are the device context's logical pixels; its display scale maps them to the
+// buffer's device pixels after the world transform.
 struct GpGraphics {
     GdiPixelBuffer buffer;  // read from the device context when the graphics was made
     gdiplus_engine::Affine world;
+    float scale = 1.0f;  // the device context's display scale, read with the buffer
+
+    // World to device pixels; false when an element would overflow.
+    bool ToDevice(gdiplus_engine::Affine* out) const
+    {
+        if (scale == 1.0f) {
+            *out = world;
+            return true;
+        }
+        return gdiplus_engine::Compose(world, gdiplus_engine::DisplayScaling(scale), out);
+    }
 };
 
 struct GpPen {

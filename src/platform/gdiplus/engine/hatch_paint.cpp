@@ -3,6 +3,8 @@
 #include "hatch_tiles.h"
 #include "pixel_color.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace gdiplus_engine {
@@ -19,23 +21,39 @@ HatchColors MakeHatchColors(HatchStyle style, ARGB foreground, ARGB background)
     return colors;
 }
 
-void PaintSpans(const GdiPixelBuffer& buffer, const std::vector<Span>& spans, const HatchColors& colors)
+HatchTileView ScaledHatch(const HatchColors& colors, double scale, std::vector<std::uint32_t>& storage)
 {
+    const int size = std::max(1, int(std::lround(kHatchTileSize * scale)));
+    if (size == kHatchTileSize)
+        return {colors.cells.data(), kHatchTileSize, colors.opaque};
+    // The cell under each device pixel's centre, worked out once per row and column.
+    auto cellOf = [size](int device) { return (2 * device + 1) * kHatchTileSize / (2 * size); };
+    storage.resize(std::size_t(size) * std::size_t(size));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            storage[std::size_t(y) * std::size_t(size) + std::size_t(x)]
+                = colors.cells[std::size_t(cellOf(y) * kHatchTileSize + cellOf(x))];
+    return {storage.data(), size, colors.opaque};
+}
+
+void PaintSpans(const GdiPixelBuffer& buffer, const std::vector<Span>& spans, const HatchTileView& tile)
+{
+    const int size = tile.size;
     for (const Span& span : spans) {
         auto* row = reinterpret_cast<std::uint32_t*>(buffer.bits + std::size_t(span.y) * std::size_t(buffer.stride));
-        const std::uint32_t* cells = &colors.cells[(span.y % kHatchTileSize) * kHatchTileSize];
-        if (colors.opaque) {
-            // Up to a multiple of 8, then whole tile rows at a time, then the rest.
+        const std::uint32_t* cells = tile.cells + std::size_t(span.y % size) * std::size_t(size);
+        if (tile.opaque) {
+            // Up to a multiple of the tile's size, then whole tile rows at a time, then the rest.
             std::int32_t x = span.x0;
-            for (; x < span.x1 && x % kHatchTileSize != 0; ++x)
-                row[x] = cells[x % kHatchTileSize];
-            for (; x + kHatchTileSize <= span.x1; x += kHatchTileSize)
-                std::memcpy(row + x, cells, kHatchTileSize * sizeof(std::uint32_t));
+            for (; x < span.x1 && x % size != 0; ++x)
+                row[x] = cells[x % size];
+            for (; x + size <= span.x1; x += size)
+                std::memcpy(row + x, cells, std::size_t(size) * sizeof(std::uint32_t));
             for (; x < span.x1; ++x)
-                row[x] = cells[x % kHatchTileSize];
+                row[x] = cells[x % size];
         } else {
             for (std::int32_t x = span.x0; x < span.x1; ++x)
-                row[x] = BlendOver(cells[x % kHatchTileSize], row[x]);
+                row[x] = BlendOver(cells[x % size], row[x]);
         }
     }
 }

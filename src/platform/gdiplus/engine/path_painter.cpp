@@ -32,10 +32,13 @@ Status FillPathOnDevice(
     const GdiPixelBuffer& buffer = graphics.buffer;
     if (IsEmpty(buffer) || path.Count() == 0)
         return Ok;
-    FlattenPath(path, graphics.world, GuardBox(buffer), engine.flat);
+    Affine toDevice;
+    if (!graphics.ToDevice(&toDevice))
+        return ValueOverflow;
+    FlattenPath(path, toDevice, GuardBox(buffer), engine.flat);
     FillRule rule = fillMode == FillModeAlternate ? FillRule::EvenOdd : FillRule::NonZero;
     engine.scanConverter.Fill(engine.flat, rule, buffer.width, buffer.height, engine.spans);
-    PaintSpans(buffer, engine.spans, brush.colors);
+    PaintSpans(buffer, engine.spans, ScaledHatch(brush.colors, graphics.scale, engine.scaledHatch));
     return Ok;
 }
 
@@ -44,11 +47,19 @@ Status DrawPathOnDevice(EngineState& engine, const GpGraphics& graphics, const G
     const GdiPixelBuffer& buffer = graphics.buffer;
     if (IsEmpty(buffer) || path.Count() == 0)
         return Ok;
-    double deviceWidth = pen.unit == UnitWorld ? pen.width * graphics.world.MaxStretch() : pen.width;
-    if (deviceWidth > kOnePixel)
-        return StrokeWide(engine, graphics, pen, path);
+    Affine toDevice;
+    if (!graphics.ToDevice(&toDevice))
+        return ValueOverflow;
+    // Widths in logical pixels: a pen of one logical pixel or less is the one-pixel pen, drawn
+    // as a staircase at scale 1 and as that staircase's picture at the display's resolution
+    // above it (see StrokeScaledHairline).
+    const double logicalWidth = pen.unit == UnitWorld ? pen.width * graphics.world.MaxStretch() : pen.width;
+    if (logicalWidth > kOnePixel)
+        return StrokeWide(engine, graphics, pen, path, toDevice);
+    if (graphics.scale > kOnePixel)
+        return StrokeScaledHairline(engine, graphics, pen, path, toDevice);
 
-    FlattenPath(path, graphics.world, GuardBox(buffer), engine.flat);
+    FlattenPath(path, toDevice, GuardBox(buffer), engine.flat);
     StaircasePen staircase(buffer, Premultiply(pen.color), DashRuns(pen.dashStyle));
     for (const FlatFigure& figure : engine.flat.figures)
         staircase.DrawFigure(&engine.flat.points[figure.first],

@@ -12,11 +12,11 @@ namespace {
 
 constexpr double kMiterLimit = 10.0;
 
-bool BandFitsCairo(const GpGraphics& graphics, const PathData& path, double deviceWidth)
+bool BandFitsCairo(const PathData& path, const Affine& toDevice, double deviceWidth)
 {
     double reach = kCairoSafeCoordinate - deviceWidth * kMiterLimit;
     for (const PathPoint& p : path.Points()) {
-        DevicePoint d = graphics.world.Apply(p.x, p.y);
+        DevicePoint d = toDevice.Apply(p.x, p.y);
         if (!(std::fabs(d.x) < reach && std::fabs(d.y) < reach))
             return false;
     }
@@ -48,21 +48,30 @@ void AddPath(cairo_t* cr, const PathData& path, Map map)
     }
 }
 
-}  // namespace
+// How one band is stroked. In Cairo's user space: world units when the path is given to Cairo
+// with the world-to-device transform, device pixels when its points are mapped beforehand.
+struct Band {
+    bool cairoMaps;  // Cairo maps the points (the band follows the transform) or they come mapped
+    double width;
+    double deviceWidth;  // the widest the band gets on the device
+    cairo_line_cap_t cap;
+    std::array<double, 6> dashes;  // on, off, ... in user units
+    int dashCount;
+};
 
-Status StrokeWide(EngineState& engine, const GpGraphics& graphics, const GpPen& pen, const PathData& path)
+Status Stroke(EngineState& engine, const GpGraphics& graphics, const PathData& path, const Affine& toDevice,
+    const Band& band, ARGB color)
 {
-    bool worldUnits = pen.unit == UnitWorld;
-    double deviceWidth = worldUnits ? pen.width * graphics.world.MaxStretch() : pen.width;
-    if (!graphics.world.IsInvertible() || !std::isfinite(deviceWidth) || !BandFitsCairo(graphics, path, deviceWidth))
+    if (!toDevice.IsInvertible() || !std::isfinite(band.deviceWidth)
+        || !BandFitsCairo(path, toDevice, band.deviceWidth))
         return ValueOverflow;
     cairo_t* cr = engine.target.Bind(graphics.buffer);
     if (!cr)
         return GenericError;
 
     // Pixel centres on integer coordinates: Cairo's pixel (0, 0) is centred on (0.5, 0.5).
-    const Affine& w = graphics.world;
-    if (worldUnits) {
+    const Affine& w = toDevice;
+    if (band.cairoMaps) {
         cairo_matrix_t matrix;
         cairo_matrix_init(&matrix, w.m11, w.m12, w.m21, w.m22, double(w.dx) + 0.5, double(w.dy) + 0.5);
         cairo_set_matrix(cr, &matrix);
@@ -72,16 +81,12 @@ Status StrokeWide(EngineState& engine, const GpGraphics& graphics, const GpPen& 
         AddPath(cr, path, [&w](PathPoint p) { return w.Apply(p.x, p.y); });
     }
 
-    std::span<const double> runs = DashRuns(pen.dashStyle);
-    std::array<double, 6> dashes {};
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        dashes[i] = runs[i] * pen.width;
-    cairo_set_dash(cr, dashes.data(), int(runs.size()), 0.0);
-    cairo_set_line_width(cr, pen.width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_dash(cr, band.dashes.data(), band.dashCount, 0.0);
+    cairo_set_line_width(cr, band.width);
+    cairo_set_line_cap(cr, band.cap);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     cairo_set_miter_limit(cr, kMiterLimit);
-    auto channel = [&pen](int shift) { return ((pen.color >> shift) & 0xFF) / 255.0; };
+    auto channel = [color](int shift) { return ((color >> shift) & 0xFF) / 255.0; };
     cairo_set_source_rgba(cr, channel(16), channel(8), channel(0), channel(24));
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0.0);
@@ -91,6 +96,38 @@ Status StrokeWide(EngineState& engine, const GpGraphics& graphics, const GpPen& 
         return GenericError;
     }
     return Ok;
+}
+
+}  // namespace
+
+Status StrokeWide(
+    EngineState& engine, const GpGraphics& graphics, const GpPen& pen, const PathData& path, const Affine& toDevice)
+{
+    Band band {};
+    band.cairoMaps = pen.unit == UnitWorld;
+    band.width = band.cairoMaps ? pen.width : pen.width * graphics.scale;
+    band.deviceWidth = band.cairoMaps ? pen.width * toDevice.MaxStretch() : band.width;
+    band.cap = CAIRO_LINE_CAP_BUTT;
+    std::span<const double> runs = DashRuns(pen.dashStyle);
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        band.dashes[i] = runs[i] * band.width;
+    band.dashCount = int(runs.size());
+    return Stroke(engine, graphics, path, toDevice, band, pen.color);
+}
+
+Status StrokeScaledHairline(
+    EngineState& engine, const GpGraphics& graphics, const GpPen& pen, const PathData& path, const Affine& toDevice)
+{
+    Band band {};
+    band.cairoMaps = false;
+    band.width = graphics.scale;
+    band.deviceWidth = band.width;
+    band.cap = CAIRO_LINE_CAP_SQUARE;
+    std::span<const double> runs = DashRuns(pen.dashStyle);
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        band.dashes[i] = (i % 2 == 0 ? runs[i] - 1 : runs[i] + 1) * band.width;
+    band.dashCount = int(runs.size());
+    return Stroke(engine, graphics, path, toDevice, band, pen.color);
 }
 
 }  // namespace gdiplus_engine

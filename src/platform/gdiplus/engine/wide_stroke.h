@@ -1,8 +1,18 @@
 #pragma once
 
-// Pens wider than one device pixel: Cairo strokes the path as a band (flat caps, mitred joins,
-// miter limit 10, GDI+'s defaults), without antialiasing. A UnitWorld pen's band follows the
-// world transform; a UnitPixel pen's band is that many device pixels wide.
+// Pens drawn as bands by Cairo's stroker, without antialiasing.
+//
+// Pens wider than one logical pixel: flat caps, mitred joins, miter limit 10 (GDI+'s defaults),
+// dashes of 3 and 1 pen widths. A UnitWorld pen's band follows the world transform; a UnitPixel
+// pen's band is that many logical pixels wide. Both are scaled by the display scale.
+//
+// The one-pixel pen above a display scale of 1: the picture of what the pen draws at scale 1,
+// at the display's resolution, with every edge one device pixel sharp. The one-pixel pen covers
+// the pixels its points fall on, so half a pixel beyond each end; at scale s that is a band s
+// device pixels wide with square caps (which reach half the band's width beyond each end), and
+// each dash of n pixels is an "on" run of n - 1 logical pixels between such caps, each gap of n
+// pixels an "off" run of n + 1. The axes of a panel then still reach its edges, and the dash
+// pattern is 3 on and 1 off in scaled units.
 
 #include "engine_state.h"
 #include "handles.h"
@@ -13,6 +23,11 @@ namespace gdiplus_engine {
 // reaching further is refused with ValueOverflow rather than wrapped.
 inline constexpr double kCairoSafeCoordinate = 1 << 20;
 
-Status StrokeWide(EngineState& engine, const GpGraphics& graphics, const GpPen& pen, const PathData& path);
+// toDevice is the graphics' world-to-device transform.
+Status StrokeWide(
+    EngineState& engine, const GpGraphics& graphics, const GpPen& pen, const PathData& path, const Affine& toDevice);
+
+Status StrokeScaledHairline(
+    EngineState& engine, const GpGraphics& graphics, const GpPen& pen, const PathData& path, const Affine& toDevice);
 
 }  // namespace gdiplus_engine

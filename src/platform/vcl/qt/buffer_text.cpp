@@ -36,6 +36,8 @@ void DrawBufferText(HDC dc, const TRect& rect, std::u16string_view text, const T
     if (!GetDCPixelBuffer(dc, &pixels) || !pixels.bits || text.empty())
         return;
     QImage image(pixels.bits, pixels.width, pixels.height, pixels.stride, QImage::Format_ARGB32_Premultiplied);
+    // The text is laid out in logical pixels and drawn at the buffer's resolution.
+    image.setDevicePixelRatio(GetDCScale(dc));
     QPainter painter(&image);
     painter.setFont(ToQFont(font));
     painter.setPen(ToQColor(ColorToRGB(font.Color())));

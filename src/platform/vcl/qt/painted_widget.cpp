@@ -20,7 +20,10 @@ void PaintedWidget::paintEvent(QPaintEvent*)
 {
     if (!FControl)
         return;
-    GdiPixelBuffer pixels = FControl->PaintWindow();
+    // At a display scale the buffer is in device pixels, so the picture is drawn at the
+    // screen's own resolution and copied pixel for pixel.
+    const qreal scale = devicePixelRatioF();
+    GdiPixelBuffer pixels = FControl->PaintWindow(scale);
     if (!pixels.bits)
         return;
     // The buffer's format is Qt's premultiplied ARGB32, so the image is a view, not a copy. An
@@ -29,9 +32,10 @@ void PaintedWidget::paintEvent(QPaintEvent*)
     // convert them, on a pool of threads it starts for the first paint.
     const QImage::Format format = FOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     QImage image(pixels.bits, pixels.width, pixels.height, pixels.stride, format);
+    image.setDevicePixelRatio(scale);
     QPainter painter(this);
     painter.setCompositionMode(FOpaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 PaintedPeer::PaintedPeer(TCustomControl& control)

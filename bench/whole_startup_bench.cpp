@@ -1,0 +1,204 @@
+// Start-up as a user sees it: from starting the process to its first painted frame on the X
+// server, and the process's resident size at that moment, for the program and for the same window
+// written as a plain Qt program (plain_qt_window.cpp). The two are started alternately, so that
+// whatever else the machine does falls on both alike; the medians of each and their ratios are
+// reported in one run.
+//
+// The frame counts as painted when the X server shows the panel's white inside the window.
+// Run it on an X server of its own with a black root window (-br), so that a window not yet
+// painted shows black there:
+//   xvfb-run -a -s "-screen 0 1280x1024x24 -br -nolisten tcp" shear_startup_bench
+
+#include <benchmark/benchmark.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Where both windows have their panel's white: 2 pixels inside the panel's top-left corner, in
+// the window's client coordinates.
+constexpr int kPanelProbeX = 5 + 2;
+constexpr int kPanelProbeY = 70 + 2;
+constexpr unsigned long kWhite = 0xFFFFFF;
+constexpr auto kPollInterval = std::chrono::microseconds(250);
+constexpr auto kTimeLimit = std::chrono::seconds(10);
+
+struct StartUp {
+    double seconds;  // from before the process was started to its first painted frame
+    double residentMB;  // VmRSS at that moment
+};
+
+double ResidentMB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+// The process that put the window up, as it says in _NET_WM_PID; 0 when it does not say.
+pid_t WindowPid(Display* display, Window window)
+{
+    static const Atom kPidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = 0;
+    if (XGetWindowProperty(display, window, kPidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32 && count == 1)
+        pid = pid_t(*reinterpret_cast<unsigned long*>(data));
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+std::optional<unsigned long> PixelAt(Display* display, Window window, int x, int y)
+{
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return std::nullopt;
+    unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+}
+
+// Errors for windows that go away while they are looked at are expected; the rest of the run
+// goes on regardless.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+pid_t Spawn(const char* path)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(path), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, path, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? child : 0;
+}
+
+void Stop(pid_t child)
+{
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+// Starts the program, waits for its window to be mapped and then for the panel's white to show
+// in it, and ends the program again. Empty when it fails or takes longer than the time limit.
+std::optional<StartUp> StartOnce(Display* display, const char* path)
+{
+    const Window root = DefaultRootWindow(display);
+    XSync(display, True);  // events of earlier runs are of no interest
+    const auto start = Clock::now();
+    const pid_t child = Spawn(path);
+    if (child == 0)
+        return std::nullopt;
+    std::optional<StartUp> result;
+    Window window = None;
+    while (Clock::now() - start < kTimeLimit) {
+        while (window == None && XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && event.xmap.event == root && WindowPid(display, event.xmap.window) == child)
+                window = event.xmap.window;
+        }
+        if (window != None) {
+            std::optional<unsigned long> pixel = PixelAt(display, window, kPanelProbeX, kPanelProbeY);
+            if (pixel == kWhite) {
+                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                result = StartUp {seconds, ResidentMB(child)};
+                break;
+            }
+        }
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return std::nullopt;  // ended before it showed anything
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    Stop(child);
+    return result;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void BM_WholeProcessStartup(benchmark::State& state)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        state.SkipWithError("no X server: run it under xvfb-run (see the top of whole_startup_bench.cpp)");
+        return;
+    }
+    XSetErrorHandler(IgnoreErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+
+    const char* programs[] = {SHEARVIEW_PROGRAM, PLAIN_QT_PROGRAM};
+    std::vector<double> seconds[2], resident[2];
+    const int pairs = int(state.range(0));
+    for (auto _ : state) {
+        for (int pair = 0; pair < pairs; ++pair) {
+            // Each goes first in every other pair.
+            for (int turn = 0; turn < 2; ++turn) {
+                const int which = (pair + turn) % 2;
+                std::optional<StartUp> run = StartOnce(display, programs[which]);
+                if (!run) {
+                    state.SkipWithError((std::string(programs[which]) + " showed no painted window").c_str());
+                    XCloseDisplay(display);
+                    return;
+                }
+                seconds[which].push_back(run->seconds);
+                resident[which].push_back(run->residentMB);
+            }
+        }
+        state.SetIterationTime(Median(seconds[0]));
+    }
+    XCloseDisplay(display);
+
+    const double programMs = Median(seconds[0]) * 1e3, plainMs = Median(seconds[1]) * 1e3;
+    const double programMB = Median(resident[0]), plainMB = Median(resident[1]);
+    state.counters["program_ms"] = programMs;
+    state.counters["plain_qt_ms"] = plainMs;
+    state.counters["time_ratio"] = programMs / plainMs;
+    state.counters["program_MB"] = programMB;
+    state.counters["plain_qt_MB"] = plainMB;
+    state.counters["memory_ratio"] = programMB / plainMB;
+}
+
+}  // namespace
+
+// One iteration of this many pairs of starts; the time shown is the program's median.
+BENCHMARK(BM_WholeProcessStartup)->Arg(21)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
