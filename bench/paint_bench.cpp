@@ -1,5 +1,7 @@
 // The panel's whole paint into its off-screen buffer, through the widget layer's fixed paint
-// routine (no copy to a screen), beside the floor: one solid fill of a buffer of the same size.
+// routine (no copy to a screen), beside the floor: one solid fill of a buffer of the same size;
+// and the paint of the window's panel for screens of display scale 1, 1.5 and 2, where the
+// buffer has the scale's square times the pixels.
 
 #include "bench_cases.h"
 #include "main_window.h"
@@ -46,6 +48,27 @@ void BM_PanelPaint(benchmark::State& state)
     }
 }
 
+// The main window's panel (344 x 251) with the (0.75, 0) shear, at the display scale
+// range(0) / 100.
+void BM_PanelPaintAtScale(benchmark::State& state)
+{
+    const double scale = double(state.range(0)) / 100.0;
+    try {
+        MainWindow window;
+        window.Form().TrackBar1->SetPosition(kShears[1].xPosition);
+        TMyPanel& panel = window.Panel();
+        panel.PaintWindow(scale);
+        for (auto _ : state) {
+            GdiPixelBuffer pixels = panel.PaintWindow(scale);
+            benchmark::DoNotOptimize(pixels.bits);
+            benchmark::ClobberMemory();
+        }
+        state.SetLabel(WordDrawn() ? "" : "WITHOUT THE WORD: \"Arial Black\" is missing");
+    } catch (const std::exception& problem) {
+        state.SkipWithError(problem.what());
+    }
+}
+
 void BM_Fill(benchmark::State& state)
 {
     const int width = int(state.range(0));
@@ -79,6 +102,12 @@ void FillCases(benchmark::internal::Benchmark* b)
 }  // namespace
 
 BENCHMARK(BM_PanelPaint)->Apply(PanelPaintCases)->Apply(MedianOfRepetitions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PanelPaintAtScale)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Apply(MedianOfRepetitions)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Fill)->Apply(FillCases)->Apply(MedianOfRepetitions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace shear::bench

@@ -4,7 +4,7 @@
 
 namespace shear::test {
 
-PanelPicture::PanelPicture(int width, int height, float xAddValue, float yAddValue)
+PanelPicture::PanelPicture(int width, int height, float xAddValue, float yAddValue, double scale)
     : FForm(vcl::test::ShowForm(width + 20, height + 20))
 {
     FPanel = new TMyPanel(FForm.get());
@@ -18,7 +18,7 @@ PanelPicture::PanelPicture(int width, int height, float xAddValue, float yAddVal
     FPanel->SetXAddValue(xAddValue);
     FPanel->SetYAddValue(yAddValue);
     vcl::test::Settle();
-    FPixels = FPanel->PaintWindow();
+    FPixels = FPanel->PaintWindow(scale);
 }
 
 PanelPicture::~PanelPicture() = default;

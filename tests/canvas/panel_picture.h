@@ -1,8 +1,9 @@
 #pragma once
 
 // A shear panel placed and styled as the main window places it, painted through the widget
-// layer's paint routine into its off-screen buffer, and read back pixel by pixel in the panel's
-// centred coordinates (origin at the centre, x right, y down).
+// layer's paint routine into its off-screen buffer (for a screen of the given display scale),
+// and read back pixel by pixel in the panel's centred coordinates (origin at the centre, x
+// right, y down) or by buffer pixel.
 
 #include <MyPanel.h>
 
@@ -17,7 +18,7 @@ inline constexpr std::uint32_t kBlack = 0xFF000000;
 
 class PanelPicture {
 public:
-    PanelPicture(int width, int height, float xAddValue, float yAddValue);
+    PanelPicture(int width, int height, float xAddValue, float yAddValue, double scale = 1.0);
     ~PanelPicture();
 
     // The pixel at (x, y) from the panel's centre; 0 outside the buffer.
