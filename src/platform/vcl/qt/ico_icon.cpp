@@ -1,7 +1,9 @@
 #include "ico_icon.h"
 
+#include <QBuffer>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QtEndian>
@@ -57,6 +59,18 @@ std::optional<QSize> BitmapSize(const char* at, qsizetype length)
     if (headerSize + qsizetype(width) * height * 4 + MaskStride(width) * height > length)
         return std::nullopt;
     return QSize(width, height);
+}
+
+// With the format named and detection off, the toolkit's own PNG reader decodes it at once.
+// Left to detect, the reader first asks every image plugin whether it reads PNG too, which
+// loads each plugin (and the libraries behind them) before the first window can be shown.
+QImage DecodePng(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QImage DecodeBitmap(const char* at, QSize size)
@@ -191,7 +205,7 @@ private:
     {
         const char* bytes = FFile.constData() + image.offset;
         if (image.png)
-            return QImage::fromData(QByteArrayView(bytes, image.length), "PNG");
+            return DecodePng(QByteArray::fromRawData(bytes, qsizetype(image.length)));
         return DecodeBitmap(bytes, image.size);
     }
 

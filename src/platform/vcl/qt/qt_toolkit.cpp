@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <malloc.h>
+
 #include "accessible_interfaces.h"
 #include "buffer_text.h"
 #include "container_peer.h"
@@ -71,7 +73,15 @@ std::unique_ptr<FormPeer> QtToolkit::CreateFormPeer(TForm& control)
     return std::make_unique<FormWindowPeer>(control);
 }
 
-void QtToolkit::RunLoop() { FApplication->exec(); }
+void QtToolkit::RunLoop()
+{
+    // The main window has been made and asked for: what start-up only needed for a while
+    // (parsing the layout and the font configuration, the font database's scratch) is free
+    // by now, scattered through the heap, and the allocator would keep those pages. They go
+    // back to the system while the window system maps the window.
+    malloc_trim(0);
+    FApplication->exec();
+}
 
 void QtToolkit::Quit() { FApplication->exit(0); }
 
