@@ -4,18 +4,21 @@ namespace gdiplus_engine {
 
 cairo_t* CairoTarget::Bind(const GdiPixelBuffer& buffer)
 {
+    const CairoLibrary* cairo = LoadedCairo();
+    if (!cairo)
+        return nullptr;
     bool same = context_ && bound_.bits == buffer.bits && bound_.width == buffer.width && bound_.height == buffer.height
         && bound_.stride == buffer.stride;
     if (!same) {
         Reset();
         if (buffer.width > kCairoMaxSide || buffer.height > kCairoMaxSide)
             return nullptr;
-        CairoSurface surface(cairo_image_surface_create_for_data(
+        CairoSurface surface(cairo->cairo_image_surface_create_for_data(
             buffer.bits, CAIRO_FORMAT_ARGB32, buffer.width, buffer.height, buffer.stride));
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        if (cairo->cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
             return nullptr;
-        CairoContext context(cairo_create(surface.get()));
-        if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
+        CairoContext context(cairo->cairo_create(surface.get()));
+        if (cairo->cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
             return nullptr;
         surface_ = std::move(surface);
         context_ = std::move(context);
@@ -23,12 +26,12 @@ cairo_t* CairoTarget::Bind(const GdiPixelBuffer& buffer)
     }
     cairo_t* cr = context_.get();
     // Others write into the buffer between uses (the one-pixel pen, the widget layer).
-    cairo_surface_mark_dirty(surface_.get());
-    cairo_reset_clip(cr);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo->cairo_surface_mark_dirty(surface_.get());
+    cairo->cairo_reset_clip(cr);
+    cairo->cairo_identity_matrix(cr);
+    cairo->cairo_new_path(cr);
+    cairo->cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo->cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     return cr;
 }
 

@@ -25,7 +25,7 @@ bool BandFitsCairo(const PathData& path, const Affine& toDevice, double deviceWi
 
 // Adds the path to cr, each point mapped by map.
 template<class Map>
-void AddPath(cairo_t* cr, const PathData& path, Map map)
+void AddPath(const CairoLibrary& cairo, cairo_t* cr, const PathData& path, Map map)
 {
     const std::vector<PathPoint>& points = path.Points();
     const std::vector<std::uint8_t>& types = path.Types();
@@ -34,17 +34,17 @@ void AddPath(cairo_t* cr, const PathData& path, Map map)
         std::uint8_t kind = types[i] & PathPointTypePathTypeMask;
         DevicePoint p = map(points[i]);
         if (kind == PathPointTypeStart || closed) {
-            cairo_move_to(cr, p.x, p.y);
+            cairo.cairo_move_to(cr, p.x, p.y);
         } else if (kind == PathPointTypeBezier && i + 2 < points.size()) {
             DevicePoint q = map(points[i + 1]), r = map(points[i + 2]);
-            cairo_curve_to(cr, p.x, p.y, q.x, q.y, r.x, r.y);
+            cairo.cairo_curve_to(cr, p.x, p.y, q.x, q.y, r.x, r.y);
             i += 2;
         } else {
-            cairo_line_to(cr, p.x, p.y);
+            cairo.cairo_line_to(cr, p.x, p.y);
         }
         closed = (types[i] & PathPointTypeCloseSubpath) != 0;
         if (closed)
-            cairo_close_path(cr);
+            cairo.cairo_close_path(cr);
     }
 }
 
@@ -66,32 +66,33 @@ Status Stroke(EngineState& engine, const GpGraphics& graphics, const PathData& p
         || !BandFitsCairo(path, toDevice, band.deviceWidth))
         return ValueOverflow;
     cairo_t* cr = engine.target.Bind(graphics.buffer);
-    if (!cr)
+    const CairoLibrary* cairo = LoadedCairo();
+    if (!cr || !cairo)
         return GenericError;
 
     // Pixel centres on integer coordinates: Cairo's pixel (0, 0) is centred on (0.5, 0.5).
     const Affine& w = toDevice;
     if (band.cairoMaps) {
         cairo_matrix_t matrix;
-        cairo_matrix_init(&matrix, w.m11, w.m12, w.m21, w.m22, double(w.dx) + 0.5, double(w.dy) + 0.5);
-        cairo_set_matrix(cr, &matrix);
-        AddPath(cr, path, [](PathPoint p) { return DevicePoint {p.x, p.y}; });
+        cairo->cairo_matrix_init(&matrix, w.m11, w.m12, w.m21, w.m22, double(w.dx) + 0.5, double(w.dy) + 0.5);
+        cairo->cairo_set_matrix(cr, &matrix);
+        AddPath(*cairo, cr, path, [](PathPoint p) { return DevicePoint {p.x, p.y}; });
     } else {
-        cairo_translate(cr, 0.5, 0.5);
-        AddPath(cr, path, [&w](PathPoint p) { return w.Apply(p.x, p.y); });
+        cairo->cairo_translate(cr, 0.5, 0.5);
+        AddPath(*cairo, cr, path, [&w](PathPoint p) { return w.Apply(p.x, p.y); });
     }
 
-    cairo_set_dash(cr, band.dashes.data(), band.dashCount, 0.0);
-    cairo_set_line_width(cr, band.width);
-    cairo_set_line_cap(cr, band.cap);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_miter_limit(cr, kMiterLimit);
+    cairo->cairo_set_dash(cr, band.dashes.data(), band.dashCount, 0.0);
+    cairo->cairo_set_line_width(cr, band.width);
+    cairo->cairo_set_line_cap(cr, band.cap);
+    cairo->cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo->cairo_set_miter_limit(cr, kMiterLimit);
     auto channel = [color](int shift) { return ((color >> shift) & 0xFF) / 255.0; };
-    cairo_set_source_rgba(cr, channel(16), channel(8), channel(0), channel(24));
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0.0);
-    cairo_surface_flush(cairo_get_target(cr));
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    cairo->cairo_set_source_rgba(cr, channel(16), channel(8), channel(0), channel(24));
+    cairo->cairo_stroke(cr);
+    cairo->cairo_set_dash(cr, nullptr, 0, 0.0);
+    cairo->cairo_surface_flush(cairo->cairo_get_target(cr));
+    if (cairo->cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
         engine.target.Reset();
         return GenericError;
     }
