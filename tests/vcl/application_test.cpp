@@ -97,16 +97,30 @@ TEST_F(ApplicationTest, TerminateBeforeRunMakesRunReturnAtOnce)
     EXPECT_EQ(Application->Run(), 0);
 }
 
-TEST_F(ApplicationTest, TellsTheDesktopItsEntryAndGivesWindowsTheProgramsIcon)
+// Handles events until a window has been painted and the icon handed to the windows after it.
+bool WaitForTheIcon()
+{
+    for (int round = 0; round < 500 && QApplication::windowIcon().isNull(); ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents();
+    }
+    return !QApplication::windowIcon().isNull();
+}
+
+TEST_F(ApplicationTest, TellsTheDesktopItsEntryAndGivesWindowsTheProgramsIconAfterTheFirstFrame)
 {
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(SHEARVIEW_DESKTOP_FILE_NAME));
+    TClosingForm* form = nullptr;
+    ASSERT_TRUE(Application->CreateForm(&form));
+    // Not before a window has been painted: the images would be decoded before the first frame.
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    form->Show();
+    ASSERT_TRUE(WaitForTheIcon());
     // MAINICON holds 256 x 256 (stored as PNG), 32 x 32 and 16 x 16: every size is used.
     QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(256, 256)));
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
-    TClosingForm* form = nullptr;
-    ASSERT_TRUE(Application->CreateForm(&form));
     EXPECT_FALSE(vcl::qt::WidgetOf(*form)->windowIcon().isNull());
 }
 
@@ -176,6 +190,11 @@ TEST_F(ApplicationTest, TakesAnIconInAnyImageFormatTheToolkitReads)
     };
     vcl::Toolkit* toolkit = vcl::ActiveToolkit();
     ASSERT_NE(toolkit, nullptr);
+    // Once a window has been painted a new icon reaches the windows at once.
+    TClosingForm* form = nullptr;
+    ASSERT_TRUE(Application->CreateForm(&form));
+    form->Show();
+    ASSERT_TRUE(WaitForTheIcon());
     EXPECT_TRUE(toolkit->SetApplicationIcon(bytes(png)));
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize> {QSize(48, 48)});
     EXPECT_FALSE(toolkit->SetApplicationIcon(bytes(QByteArrayLiteral("neither an icon nor an image"))));

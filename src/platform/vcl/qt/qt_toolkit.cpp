@@ -140,7 +140,7 @@ bool QtToolkit::SetApplicationIcon(std::span<const std::byte> image)
         icon = IconFromImageReader(image);
     if (icon.isNull())
         return false;
-    QApplication::setWindowIcon(icon);
+    FIcon.Set(icon);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "first_frame_icon.h"
 #include "toolkit.h"
 
 namespace vcl::qt {
@@ -43,6 +44,7 @@ private:
     int FArgc = 1;
     char* FArgv[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> FApplication;
+    FirstFrameIcon FIcon;
 };
 
 }  // namespace vcl::qt
