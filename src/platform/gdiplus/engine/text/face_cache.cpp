@@ -2,7 +2,6 @@
 
 #include "face_metrics.h"
 
-#include <cerrno>
 #include <new>
 
 #include <fcntl.h>
@@ -17,54 +16,38 @@ public:
     ~FileImage()
     {
         if (data_)
-            munmap(data_, size_);
+            munmap(const_cast<FT_Byte*>(data_), size_);
     }
 
     FT_Byte const* Data() const { return data_; }
     std::size_t Size() const { return size_; }
 
-    // The whole file, or null when it cannot be opened or read or is empty.
+    // The whole file, mapped read-only, or null when it cannot be opened or mapped or is empty.
+    // Only the pages FreeType reads (the tables and the outlines of the glyphs drawn) are
+    // brought in, from the system's file cache, where the toolkit's own mapping of the same font
+    // finds them too; a copy of its own would make the whole file resident a second time, most
+    // of the program's memory beyond the toolkit's. Like every mapping of a font (the toolkit
+    // maps its fonts the same way), it relies on the file not being cut short in place while
+    // the program runs; a file replaced by a new one (as packages replace them) leaves this
+    // mapping on the old one.
     static std::unique_ptr<FileImage> Read(std::string const& path)
     {
-        auto image = std::make_unique<FileImage>();
         int const file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (file < 0)
             return nullptr;
-        bool const read = image->Allocate(file) && image->Fill(file);
+        auto image = std::make_unique<FileImage>();
+        struct stat status { };
+        if (fstat(file, &status) == 0 && status.st_size > 0) {
+            image->size_ = static_cast<std::size_t>(status.st_size);
+            void* memory = mmap(nullptr, image->size_, PROT_READ, MAP_PRIVATE, file, 0);
+            image->data_ = memory == MAP_FAILED ? nullptr : static_cast<FT_Byte*>(memory);
+        }
         close(file);
-        return read ? std::move(image) : nullptr;
+        return image->data_ ? std::move(image) : nullptr;
     }
 
 private:
-    // Memory of its own for the file's size, its pages made present at once: a page fault for
-    // each page as read() fills it costs as much again as the reading itself, and a font file
-    // is hundreds of pages.
-    bool Allocate(int file)
-    {
-        struct stat status { };
-        if (fstat(file, &status) != 0 || status.st_size <= 0)
-            return false;
-        size_ = static_cast<std::size_t>(status.st_size);
-        void* memory = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        data_ = memory == MAP_FAILED ? nullptr : static_cast<FT_Byte*>(memory);
-        return data_ != nullptr;
-    }
-
-    // False when the file ends early or cannot be read.
-    bool Fill(int file)
-    {
-        for (std::size_t done = 0; done < size_;) {
-            ssize_t const got = ::read(file, data_ + done, size_ - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return false;
-            done += static_cast<std::size_t>(got);
-        }
-        return true;
-    }
-
-    FT_Byte* data_ = nullptr;
+    FT_Byte const* data_ = nullptr;
     std::size_t size_ = 0;
 };
 

@@ -28,8 +28,7 @@ public:
 
     // The face described, opened on first use. Null when FreeType cannot start, the file cannot
     // be read, it holds no scalable face at that index, or its metrics are out of range. Either
-    // answer is kept: a file is read once, into memory, so later calls touch no file and a
-    // font file replaced under a running program cannot fault it.
+    // answer is kept: a file is opened and mapped once, so later calls open no file.
     OpenFace const* Open(FaceDescription const& description);
 
 private:
@@ -44,7 +43,7 @@ private:
         OpenFace open;
     };
 
-    class FileImage;  // a font file's bytes in memory of their own
+    class FileImage;  // a font file's bytes, mapped
 
     FT_Library Library();
     FileImage const* FileBytes(std::string const& path);
