@@ -4,7 +4,15 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <chrono>
+
 namespace vcl::qt {
+
+namespace {
+
+constexpr std::chrono::milliseconds kAfterFirstFrame(100);
+
+}  // namespace
 
 void FirstFrameIcon::Set(const QIcon& icon)
 {
@@ -25,9 +33,11 @@ bool FirstFrameIcon::eventFilter(QObject* watched, QEvent* event)
         FFramePainted = true;
         qApp->removeEventFilter(this);
         FWatching = false;
-        // Once this paint has been handled and its frame shown: the paint events of one frame
-        // are delivered together and the window's buffer is sent to the screen after them.
-        QTimer::singleShot(0, this, [this] { Apply(); });
+        // Once this paint has been handled and its frame is on the screen: the window's buffer
+        // goes to the X server after the frame's paint events, and the server shows it a moment
+        // later. Decoding and sending the icon's images then no longer competes with the first
+        // frame for time or memory.
+        QTimer::singleShot(kAfterFirstFrame, this, [this] { Apply(); });
     }
     return QObject::eventFilter(watched, event);
 }
