@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -100,9 +101,10 @@ TEST_F(ApplicationTest, TerminateBeforeRunMakesRunReturnAtOnce)
 // Handles events until a window has been painted and the icon handed to the windows after it.
 bool WaitForTheIcon()
 {
-    for (int round = 0; round < 500 && QApplication::windowIcon().isNull(); ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QDeadlineTimer deadline(5000);
+    while (QApplication::windowIcon().isNull() && !deadline.hasExpired()) {
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
     return !QApplication::windowIcon().isNull();
 }

@@ -1,16 +1,21 @@
 #include "font.h"
 
-#include <cmath>
+#include <cstdint>
 
 namespace {
 
-// a * b / c rounded to the nearest integer, halves away from zero, worked out in double
-// precision (exact while a * b stays within 2^53, as font sizes and resolutions do).
+// a * b / c rounded to the nearest integer, halves away from zero, in 64-bit integers (a * b
+// of two ints always fits).
 int ScaleRounded(int a, int b, int c)
 {
     if (c == 0)
         return 0;
-    return int(std::llround(double(a) * double(b) / double(c)));
+    const std::int64_t product = std::int64_t(a) * b;
+    const bool negative = (product < 0) != (c < 0);
+    const std::int64_t magnitude = product < 0 ? -product : product;
+    const std::int64_t divisor = c < 0 ? -std::int64_t(c) : std::int64_t(c);
+    const std::int64_t quotient = (magnitude + divisor / 2) / divisor;
+    return int(negative ? -quotient : quotient);
 }
 
 }  // namespace

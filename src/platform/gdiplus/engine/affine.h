@@ -4,6 +4,7 @@
 // (m11 x + m21 y + dx, m12 x + m22 y + dy). Elements are stored as the API's floats; products
 // are formed in double so that chaining a few transforms loses nothing visible.
 
+#include <algorithm>
 #include <cmath>
 
 namespace gdiplus_engine {
@@ -41,7 +42,7 @@ struct Affine {
         double a = m11, b = m12, c = m21, d = m22;
         double sum = a * a + b * b + c * c + d * d;
         double det = a * d - b * c;
-        double root = std::sqrt(std::fmax(0.0, sum * sum - 4.0 * det * det));
+        double root = std::sqrt(std::max(0.0, sum * sum - 4.0 * det * det));
         return std::sqrt((sum + root) / 2.0);
     }
 };

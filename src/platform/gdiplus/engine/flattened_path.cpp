@@ -1,5 +1,7 @@
 #include "flattened_path.h"
 
+#include "fast_rounding.h"
+
 #include "gdiplus_flat.h"
 
 #include <algorithm>
@@ -44,8 +46,10 @@ double StepsNeeded(const Cubic& c)
 {
     double ax = c.p0.x - 2.0 * c.p1.x + c.p2.x, ay = c.p0.y - 2.0 * c.p1.y + c.p2.y;
     double bx = c.p1.x - 2.0 * c.p2.x + c.p3.x, by = c.p1.y - 2.0 * c.p2.y + c.p3.y;
-    double bend = std::max(std::hypot(ax, ay), std::hypot(bx, by));
-    return std::ceil(std::sqrt(0.75 * bend / kFlatteningTolerance));
+    // Lengths as square roots of sums of squares (the coordinates are floats, whose squares a
+    // double holds): std::hypot is a library call the paint need not make.
+    double bend = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
+    return FastCeil(std::sqrt(0.75 * bend / kFlatteningTolerance));
 }
 
 // Adds the points after p0; all but the end point p3 are smooth.

@@ -1,5 +1,6 @@
 #include "hatch_paint.h"
 
+#include "fast_rounding.h"
 #include "hatch_tiles.h"
 #include "pixel_color.h"
 
@@ -23,7 +24,7 @@ HatchColors MakeHatchColors(HatchStyle style, ARGB foreground, ARGB background)
 
 HatchTileView ScaledHatch(const HatchColors& colors, double scale, std::vector<std::uint32_t>& storage)
 {
-    const int size = std::max(1, int(std::lround(kHatchTileSize * scale)));
+    const int size = std::max(1, int(RoundHalfUp(kHatchTileSize * scale)));
     if (size == kHatchTileSize)
         return {colors.cells.data(), kHatchTileSize, colors.opaque};
     // The cell under each device pixel's centre, worked out once per row and column.

@@ -167,7 +167,10 @@ void StaircasePen::Segment(DevicePoint from, DevicePoint to, bool smoothEnd)
             // Rounded up, so that the sum never falls short of the exact minor coordinate: a
             // coordinate exactly halfway between two pixels then rounds up as RoundHalfUp does,
             // whichever way the segment runs.
-            auto increment = std::int64_t(std::ceil(slope * step * kOne));
+            // (By hand, as the start is floored above: |slope| <= 1, so the value fits.)
+            const double exactIncrement = slope * step * kOne;
+            auto increment = std::int64_t(exactIncrement);
+            increment += double(increment) < exactIncrement;
             auto next = [&] {
                 auto minor = std::int32_t(position >> 32);
                 return xMajor ? Pixel {major, minor} : Pixel {minor, major};
