@@ -199,6 +199,6 @@ void BM_WholeProcessStartup(benchmark::State& state)
 }  // namespace
 
 // One iteration of this many pairs of starts; the time shown is the program's median.
-BENCHMARK(BM_WholeProcessStartup)->Arg(21)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeProcessStartup)->Arg(41)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
