@@ -42,6 +42,10 @@ QtToolkit::QtToolkit() : FProgramName(ProcessName())
     FArgv[0] = FProgramName.data();
     // The desktop entry the windows belong to, which shells match them to for their icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SHEARVIEW_DESKTOP_FILE_NAME));
+    // The program paints and handles events on one thread; the toolkit's own threads (the X
+    // event reader, the accessibility bus) allocate a few small blocks each. One heap for all of
+    // them spares each thread an arena of its own, whose first pages would stay resident.
+    mallopt(M_ARENA_MAX, 1);
     LoadFontConfiguration();
     {
         StartupMessageGuard guard;
