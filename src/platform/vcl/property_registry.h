@@ -3,11 +3,13 @@
 // The properties a layout may set, per class: each entry applies to one class and the classes
 // derived from it, reads the value as its kind and calls the class's setter. Names compare
 // without regard to ASCII case and may be dotted (Font.Name).
+//
+// The entries are constant tables of plain function pointers, built at compile time: loading a
+// form neither registers nor allocates anything for them, and each property costs one small
+// function rather than a pair of type-erased wrappers.
 
 #include <functional>
-#include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "component.h"
 #include "layout_text.h"
@@ -16,43 +18,59 @@
 
 namespace vcl {
 
-using PropertySetter
-    = std::function<PropertyProblem(TComponent& target, const layout::Value& value, LoadContext& context)>;
+using PropertySetter = PropertyProblem (*)(TComponent& target, const layout::Value& value, LoadContext& context);
 
 struct PropertyEntry {
-    std::string name;
-    std::function<bool(const TComponent&)> appliesTo;
+    std::string_view name;
+    bool (*appliesTo)(const TComponent& target);
     PropertySetter set;
 };
 
 // The entry for the target's class (or a class it derives from), or null.
 const PropertyEntry* FindProperty(const TComponent& target, std::string_view name);
-void RegisterProperty(PropertyEntry entry);
 
-// Builds the entries of one class C: a reader for the value's kind and the setter it feeds.
-//   PropertyTable<TTrackBar>().Add("Min", ReadInteger, &TTrackBar::SetMin);
+namespace property_entry {
+
 template<class C>
-class PropertyTable {
-public:
-    template<class T, class Write>
-    PropertyTable& Add(std::string name, PropertyProblem (*read)(const layout::Value&, T&), Write write)
-    {
-        std::function<void(C&, T)> store = write;
-        return AddSetter(std::move(name), [read, store](TComponent& target, const layout::Value& value, LoadContext&) {
-            T parsed {};
-            if (PropertyProblem problem = read(value, parsed))
-                return problem;
-            store(static_cast<C&>(target), std::move(parsed));
-            return PropertyProblem();
-        });
-    }
+bool IsA(const TComponent& target)
+{
+    return dynamic_cast<const C*>(&target) != nullptr;
+}
 
-    PropertyTable& AddSetter(std::string name, PropertySetter setter)
-    {
-        RegisterProperty({std::move(name),
-            [](const TComponent& target) { return dynamic_cast<const C*>(&target) != nullptr; }, std::move(setter)});
-        return *this;
-    }
+template<class Reader>
+struct ReadType;
+template<class T>
+struct ReadType<PropertyProblem (*)(const layout::Value&, T&)> {
+    using Type = T;
 };
+
+// Reads the value with Read and hands it to Write: a member function of C or a function taking
+// a C& first.
+template<class C, auto Read, auto Write>
+PropertyProblem ReadAndWrite(TComponent& target, const layout::Value& value, LoadContext&)
+{
+    typename ReadType<decltype(Read)>::Type parsed {};
+    if (PropertyProblem problem = Read(value, parsed))
+        return problem;
+    std::invoke(Write, static_cast<C&>(target), std::move(parsed));
+    return std::nullopt;
+}
+
+}  // namespace property_entry
+
+// One entry of a table:
+//   Property<TTrackBar, ReadInteger, &TTrackBar::SetMin>("Min")
+template<class C, auto Read, auto Write>
+constexpr PropertyEntry Property(std::string_view name)
+{
+    return {name, &property_entry::IsA<C>, &property_entry::ReadAndWrite<C, Read, Write>};
+}
+
+// An entry whose setter reads the value itself (references to handlers or to other components).
+template<class C>
+constexpr PropertyEntry PropertyWithSetter(std::string_view name, PropertySetter set)
+{
+    return {name, &property_entry::IsA<C>, set};
+}
 
 }  // namespace vcl

@@ -3,7 +3,6 @@
 #include "form.h"
 #include "label.h"
 #include "panel.h"
-#include "property_registry.h"
 #include "track_bar.h"
 
 namespace vcl {
@@ -26,135 +25,111 @@ constexpr NamedValue<TTickStyle> kTickStyles[] = {{"tsNone", tsNone}, {"tsAuto",
 constexpr NamedValue<TTickMark> kTickMarks[]
     = {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}};
 
+// Readers of the named members of one enumeration or set, as plain functions for the tables.
+template<auto& members, class E>
+PropertyProblem ReadNamedEnum(const layout::Value& value, E& out)
+{
+    return ReadEnum(value, members, out);
+}
+
+template<auto& members, class E>
+PropertyProblem ReadNamedSet(const layout::Value& value, Set<E>& out)
+{
+    return ReadSet(value, members, out);
+}
+
+void SetFontCharset(TControl& control, TFontCharset value) { control.Font()->SetCharset(value); }
+void SetFontColor(TControl& control, TColor value) { control.Font()->SetColor(value); }
+void SetFontHeight(TControl& control, int value) { control.Font()->SetHeight(value); }
+void SetFontSize(TControl& control, int value) { control.Font()->SetSize(value); }
+void SetFontName(TControl& control, const UnicodeString& value) { control.Font()->SetName(value); }
+void SetFontStyle(TControl& control, TFontStyles value) { control.Font()->SetStyle(value); }
+
 // "OnChange = TrackBar1Change": the form's published handler of that name.
-template<class C>
-PropertySetter EventSetter(void (C::*bind)(TNotifyEvent))
+template<class C, void (C::*bind)(TNotifyEvent)>
+PropertyProblem SetEvent(TComponent& target, const layout::Value& value, LoadContext& context)
 {
-    return [bind](TComponent& target, const layout::Value& value, LoadContext& context) -> PropertyProblem {
-        const TNotifyEvent* handler
-            = value.kind == layout::Value::Kind::Identifier ? context.FindHandler(value.identifier) : nullptr;
-        if (!handler)
-            return "expected the name of a handler that " + context.Form().ClassName() + " publishes";
-        (static_cast<C&>(target).*bind)(*handler);
-        return std::nullopt;
-    };
+    const TNotifyEvent* handler
+        = value.kind == layout::Value::Kind::Identifier ? context.FindHandler(value.identifier) : nullptr;
+    if (!handler)
+        return "expected the name of a handler that " + context.Form().ClassName() + " publishes";
+    (static_cast<C&>(target).*bind)(*handler);
+    return std::nullopt;
 }
 
-void RegisterControlProperties()
+// "FocusControl = TrackBar1": resolved once every component of the form exists.
+PropertyProblem SetFocusControl(TComponent& target, const layout::Value& value, LoadContext& context)
 {
-    PropertyTable<TControl>()
-        .Add("Left", ReadInteger, &TControl::SetLeft)
-        .Add("Top", ReadInteger, &TControl::SetTop)
-        .Add("Width", ReadInteger, &TControl::SetWidth)
-        .Add("Height", ReadInteger, &TControl::SetHeight)
-        .Add("Visible", ReadBoolean, &TControl::SetVisible)
-        .Add("Enabled", ReadBoolean, &TControl::SetEnabled)
-        .Add("Caption", ReadString, &TControl::SetCaption)
-        .Add("Color", ReadColor, &TControl::SetColor)
-        .Add("ParentFont", ReadBoolean, &TControl::SetParentFont)
-        .Add(
-            "Anchors", +[](const layout::Value& value, TAnchors& out) { return ReadSet(value, kAnchorKinds, out); },
-            &TControl::SetAnchors)
-        .Add("Font.Charset", ReadCharset,
-            [](TControl& control, TFontCharset value) { control.Font()->SetCharset(value); })
-        .Add("Font.Color", ReadColor, [](TControl& control, TColor value) { control.Font()->SetColor(value); })
-        .Add("Font.Height", ReadInteger, [](TControl& control, int value) { control.Font()->SetHeight(value); })
-        .Add("Font.Size", ReadInteger, [](TControl& control, int value) { control.Font()->SetSize(value); })
-        .Add("Font.Name", ReadString, [](TControl& control, UnicodeString value) { control.Font()->SetName(value); })
-        .Add(
-            "Font.Style",
-            +[](const layout::Value& value, TFontStyles& out) { return ReadSet(value, kFontStyles, out); },
-            [](TControl& control, TFontStyles value) { control.Font()->SetStyle(value); });
-
-    PropertyTable<TWinControl>()
-        .Add("TabOrder", ReadInteger, &TWinControl::SetTabOrder)
-        .Add("TabStop", ReadBoolean, &TWinControl::SetTabStop)
-        .Add("DoubleBuffered", ReadBoolean, &TWinControl::SetDoubleBuffered)
-        .Add("ParentBackground", ReadBoolean, &TWinControl::SetParentBackground);
+    if (value.kind != layout::Value::Kind::Identifier)
+        return "expected the name of a control";
+    auto* label = static_cast<TLabel*>(&target);
+    context.Defer(
+        {value.identifier, value.line, value.source, "FocusControl", [label](TComponent* component) -> PropertyProblem {
+             auto* control = dynamic_cast<TWinControl*>(component);
+             if (!control)
+                 return "expected the name of a windowed control";
+             label->SetFocusControl(control);
+             return std::nullopt;
+         }});
+    return std::nullopt;
 }
 
-void RegisterFormProperties()
-{
-    PropertyTable<TForm>()
-        .Add("ClientWidth", ReadInteger, &TForm::SetClientWidth)
-        .Add("ClientHeight", ReadInteger, &TForm::SetClientHeight)
-        .Add(
-            "BorderIcons",
-            +[](const layout::Value& value, TBorderIcons& out) { return ReadSet(value, kBorderIcons, out); },
-            &TForm::SetBorderIcons)
-        .Add(
-            "Position", +[](const layout::Value& value, TPosition& out) { return ReadEnum(value, kPositions, out); },
-            &TForm::SetPosition)
-        .Add("Scaled", ReadBoolean, &TForm::SetScaled)
-        .Add("PixelsPerInch", ReadInteger, &TForm::SetPixelsPerInch)
-        .Add("TextHeight", ReadInteger, &TForm::SetTextHeight)
-        .Add("OldCreateOrder", ReadBoolean, &TForm::SetOldCreateOrder)
-        .AddSetter("OnCreate", EventSetter(&TForm::SetOnCreate));
-}
+constexpr PropertyEntry kProperties[] = {
+    Property<TControl, ReadInteger, &TControl::SetLeft>("Left"),
+    Property<TControl, ReadInteger, &TControl::SetTop>("Top"),
+    Property<TControl, ReadInteger, &TControl::SetWidth>("Width"),
+    Property<TControl, ReadInteger, &TControl::SetHeight>("Height"),
+    Property<TControl, ReadBoolean, &TControl::SetVisible>("Visible"),
+    Property<TControl, ReadBoolean, &TControl::SetEnabled>("Enabled"),
+    Property<TControl, ReadString, &TControl::SetCaption>("Caption"),
+    Property<TControl, ReadColor, &TControl::SetColor>("Color"),
+    Property<TControl, ReadBoolean, &TControl::SetParentFont>("ParentFont"),
+    Property<TControl, ReadNamedSet<kAnchorKinds, TAnchorKind>, &TControl::SetAnchors>("Anchors"),
+    Property<TControl, ReadCharset, SetFontCharset>("Font.Charset"),
+    Property<TControl, ReadColor, SetFontColor>("Font.Color"),
+    Property<TControl, ReadInteger, SetFontHeight>("Font.Height"),
+    Property<TControl, ReadInteger, SetFontSize>("Font.Size"),
+    Property<TControl, ReadString, SetFontName>("Font.Name"),
+    Property<TControl, ReadNamedSet<kFontStyles, TFontStyle>, SetFontStyle>("Font.Style"),
 
-void RegisterPanelProperties()
-{
-    auto readBevel = +[](const layout::Value& value, TBevelCut& out) { return ReadEnum(value, kBevelCuts, out); };
-    PropertyTable<TPanel>()
-        .Add("BevelOuter", readBevel, &TPanel::SetBevelOuter)
-        .Add("BevelInner", readBevel, &TPanel::SetBevelInner)
-        .Add("BevelWidth", ReadInteger, &TPanel::SetBevelWidth);
-}
+    Property<TWinControl, ReadInteger, &TWinControl::SetTabOrder>("TabOrder"),
+    Property<TWinControl, ReadBoolean, &TWinControl::SetTabStop>("TabStop"),
+    Property<TWinControl, ReadBoolean, &TWinControl::SetDoubleBuffered>("DoubleBuffered"),
+    Property<TWinControl, ReadBoolean, &TWinControl::SetParentBackground>("ParentBackground"),
 
-void RegisterLabelProperties()
-{
-    PropertyTable<TLabel>()
-        .Add("AutoSize", ReadBoolean, &TLabel::SetAutoSize)
-        .AddSetter("FocusControl",
-            [](TComponent& target, const layout::Value& value, LoadContext& context) -> PropertyProblem {
-                if (value.kind != layout::Value::Kind::Identifier)
-                    return "expected the name of a control";
-                auto* label = static_cast<TLabel*>(&target);
-                context.Defer({value.identifier, value.line, value.source, "FocusControl",
-                    [label](TComponent* component) -> PropertyProblem {
-                        auto* control = dynamic_cast<TWinControl*>(component);
-                        if (!control)
-                            return "expected the name of a windowed control";
-                        label->SetFocusControl(control);
-                        return std::nullopt;
-                    }});
-                return std::nullopt;
-            });
-}
+    Property<TForm, ReadInteger, &TForm::SetClientWidth>("ClientWidth"),
+    Property<TForm, ReadInteger, &TForm::SetClientHeight>("ClientHeight"),
+    Property<TForm, ReadNamedSet<kBorderIcons, TBorderIcon>, &TForm::SetBorderIcons>("BorderIcons"),
+    Property<TForm, ReadNamedEnum<kPositions, TPosition>, &TForm::SetPosition>("Position"),
+    Property<TForm, ReadBoolean, &TForm::SetScaled>("Scaled"),
+    Property<TForm, ReadInteger, &TForm::SetPixelsPerInch>("PixelsPerInch"),
+    Property<TForm, ReadInteger, &TForm::SetTextHeight>("TextHeight"),
+    Property<TForm, ReadBoolean, &TForm::SetOldCreateOrder>("OldCreateOrder"),
+    PropertyWithSetter<TForm>("OnCreate", SetEvent<TForm, &TForm::SetOnCreate>),
 
-void RegisterTrackBarProperties()
-{
-    PropertyTable<TTrackBar>()
-        .Add("Min", ReadInteger, &TTrackBar::SetMin)
-        .Add("Max", ReadInteger, &TTrackBar::SetMax)
-        .Add("Position", ReadInteger, &TTrackBar::SetPosition)
-        .Add("LineSize", ReadInteger, &TTrackBar::SetLineSize)
-        .Add("PageSize", ReadInteger, &TTrackBar::SetPageSize)
-        .Add("ThumbLength", ReadInteger, &TTrackBar::SetThumbLength)
-        .Add("Frequency", ReadInteger, &TTrackBar::SetFrequency)
-        .Add(
-            "Orientation",
-            +[](const layout::Value& value, TTrackBarOrientation& out) { return ReadEnum(value, kOrientations, out); },
-            &TTrackBar::SetOrientation)
-        .Add(
-            "TickStyle", +[](const layout::Value& value, TTickStyle& out) { return ReadEnum(value, kTickStyles, out); },
-            &TTrackBar::SetTickStyle)
-        .Add(
-            "TickMarks", +[](const layout::Value& value, TTickMark& out) { return ReadEnum(value, kTickMarks, out); },
-            &TTrackBar::SetTickMarks)
-        .Add("ShowSelRange", ReadBoolean, &TTrackBar::SetShowSelRange)
-        .AddSetter("OnChange", EventSetter(&TTrackBar::SetOnChange));
-}
+    Property<TPanel, ReadNamedEnum<kBevelCuts, TBevelCut>, &TPanel::SetBevelOuter>("BevelOuter"),
+    Property<TPanel, ReadNamedEnum<kBevelCuts, TBevelCut>, &TPanel::SetBevelInner>("BevelInner"),
+    Property<TPanel, ReadInteger, &TPanel::SetBevelWidth>("BevelWidth"),
+
+    Property<TLabel, ReadBoolean, &TLabel::SetAutoSize>("AutoSize"),
+    PropertyWithSetter<TLabel>("FocusControl", SetFocusControl),
+
+    Property<TTrackBar, ReadInteger, &TTrackBar::SetMin>("Min"),
+    Property<TTrackBar, ReadInteger, &TTrackBar::SetMax>("Max"),
+    Property<TTrackBar, ReadInteger, &TTrackBar::SetPosition>("Position"),
+    Property<TTrackBar, ReadInteger, &TTrackBar::SetLineSize>("LineSize"),
+    Property<TTrackBar, ReadInteger, &TTrackBar::SetPageSize>("PageSize"),
+    Property<TTrackBar, ReadInteger, &TTrackBar::SetThumbLength>("ThumbLength"),
+    Property<TTrackBar, ReadInteger, &TTrackBar::SetFrequency>("Frequency"),
+    Property<TTrackBar, ReadNamedEnum<kOrientations, TTrackBarOrientation>, &TTrackBar::SetOrientation>("Orientation"),
+    Property<TTrackBar, ReadNamedEnum<kTickStyles, TTickStyle>, &TTrackBar::SetTickStyle>("TickStyle"),
+    Property<TTrackBar, ReadNamedEnum<kTickMarks, TTickMark>, &TTrackBar::SetTickMarks>("TickMarks"),
+    Property<TTrackBar, ReadBoolean, &TTrackBar::SetShowSelRange>("ShowSelRange"),
+    PropertyWithSetter<TTrackBar>("OnChange", SetEvent<TTrackBar, &TTrackBar::SetOnChange>),
+};
 
 }  // namespace
 
-void RegisterStandardProperties()
-{
-    RegisterControlProperties();
-    RegisterFormProperties();
-    RegisterPanelProperties();
-    RegisterLabelProperties();
-    RegisterTrackBarProperties();
-}
+std::span<const PropertyEntry> StandardProperties() { return kProperties; }
 
 }  // namespace vcl

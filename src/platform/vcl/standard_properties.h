@@ -1,9 +1,13 @@
 #pragma once
 
+#include <span>
+
+#include "property_registry.h"
+
 namespace vcl {
 
-// Registers the layout properties of the layer's own classes (TControl, TWinControl, TForm,
-// TPanel, TLabel, TTrackBar). The property registry calls it before its first use.
-void RegisterStandardProperties();
+// The layout properties of the layer's own classes (TControl, TWinControl, TForm, TPanel,
+// TLabel, TTrackBar), in the order the registry searches them backwards.
+std::span<const PropertyEntry> StandardProperties();
 
 }  // namespace vcl
