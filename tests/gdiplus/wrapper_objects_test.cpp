@@ -145,39 +145,32 @@ PaintObjects MakePicture(HDC dc)
     return o;
 }
 
+template<class T>
+void Release(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
 void Delete(PaintObjects& o, Object which)
 {
     switch (which) {
     case kGraphics:
-        delete o.graphics;
-        o.graphics = nullptr;
-        break;
+        return Release(o.graphics);
     case kBrush:
-        delete o.brush;
-        o.brush = nullptr;
-        break;
+        return Release(o.brush);
     case kFamily:
-        delete o.family;
-        o.family = nullptr;
-        break;
+        return Release(o.family);
     case kFormat:
-        delete o.format;
-        o.format = nullptr;
-        break;
+        return Release(o.format);
     case kPath:
-        delete o.path;
-        o.path = nullptr;
-        break;
+        return Release(o.path);
     case kMatrix:
-        delete o.matrix;
-        o.matrix = nullptr;
-        break;
+        return Release(o.matrix);
     case kPen:
-        delete o.pen;
-        o.pen = nullptr;
-        break;
+        return Release(o.pen);
     default:
-        break;
+        return;
     }
 }
 

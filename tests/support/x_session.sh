@@ -18,14 +18,7 @@ check() {  # check <description> <command...>
     fi
 }
 
-wait_for() {  # wait_for <seconds> <command...>: polls until the command succeeds
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 start_x_session() {  # start_x_session <width> <height>: exports DISPLAY, or fails with a message
     Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

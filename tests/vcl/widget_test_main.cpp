@@ -1,5 +1,6 @@
-// The widget tests share one running toolkit: the application is initialised before the first
-// test and finished after the last, as a program's main does around its event loop.
+// The widget tests share one running toolkit, whichever backend it is: the application is
+// initialised before the first test and finished after the last, as a program's main does
+// around its event loop.
 
 #include <gtest/gtest.h>
 

@@ -21,14 +21,7 @@ export WINEDEBUG=-all
 # No Mono or Gecko installer dialogs: nothing here needs .NET or HTML.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-wait_for() {  # wait_for <seconds> <command...>
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait_for.sh"
 
 start() {
     mkdir -p "$session"
