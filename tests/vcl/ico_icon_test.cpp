@@ -1,6 +1,6 @@
 // The window icon read from an .ico held in memory: the same pixels as Qt's own ICO reader
 // gives, each image decoded only for the sizes asked for, and files it cannot read refused so
-// that the toolkit falls back to Qt's readers.
+// that the toolkit falls back to Qt's readers. Nothing decoded is kept once it has been handed out.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,9 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <malloc.h>
+
 #include <cstddef>
-#include <span>
 #include <string>
 
 #include "qt/ico_icon.h"
@@ -18,11 +19,6 @@
 namespace {
 
 using vcl::qt::IconFromIcoFile;
-
-std::span<const std::byte> Bytes(const QByteArray& data)
-{
-    return {reinterpret_cast<const std::byte*>(data.constData()), std::size_t(data.size())};
-}
 
 QByteArray ReadFixture()
 {
@@ -74,7 +70,7 @@ TEST(IcoIcon, EveryImageMatchesQtsOwnReader)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");
-    QIcon icon = IconFromIcoFile(Bytes(file));
+    QIcon icon = IconFromIcoFile(file);
     ASSERT_FALSE(icon.isNull());
     int images = 0;
     do {
@@ -91,7 +87,7 @@ TEST(IcoIcon, EveryImageMatchesQtsOwnReader)
 
 TEST(IcoIcon, OtherSizesComeFromTheNextLargerImageOrTheLargest)
 {
-    QIcon icon = IconFromIcoFile(Bytes(ReadFixture()));  // 256, 32 and 16
+    QIcon icon = IconFromIcoFile(ReadFixture());  // 256, 32 and 16
     struct Case {
         int asked;
         int given;
@@ -103,12 +99,33 @@ TEST(IcoIcon, OtherSizesComeFromTheNextLargerImageOrTheLargest)
     }
 }
 
+// Bytes the allocator has handed out and not had back.
+std::size_t BytesInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+TEST(IcoIcon, KeepsNoDecodedImageOnceItIsLetGo)
+{
+    // The window system copies a window's icon images when it is given them; an image kept
+    // after that would hold its pixels (256 x 256 x 4 bytes for the largest) for good.
+    QIcon icon = IconFromIcoFile(ReadFixture());
+    ASSERT_EQ(icon.pixmap(QSize(16, 16)).width(), 16);
+    const std::size_t before = BytesInUse();
+    for (int side : {256, 32, 16})
+        ASSERT_EQ(icon.pixmap(QSize(side, side)).width(), side);
+    EXPECT_LT(BytesInUse(), before + 16 * 1024);
+    // Asked again, the same pixels come back.
+    EXPECT_EQ(Argb(icon.pixmap(QSize(256, 256))).pixel(128, 128), Argb(icon.pixmap(QSize(256, 256))).pixel(128, 128));
+}
+
 TEST(IcoIcon, BitmapWithoutAlphaShowsWhatItsMaskLeaves)
 {
     // No pixel has alpha: the AND mask alone says which show.
-    QIcon icon = IconFromIcoFile(Bytes(OneBitmapIcon(
+    QIcon icon = IconFromIcoFile(OneBitmapIcon(
         2, [](int x, int y) { return quint32(0x00102030 + x + 2 * y); },
-        [](int x, int y) { return x == 1 && y == 0; })));
+        [](int x, int y) { return x == 1 && y == 0; }));
     QImage image = Argb(icon.pixmap(QSize(2, 2)));
     EXPECT_EQ(image.pixel(0, 0), 0xff102030u);
     EXPECT_EQ(image.pixel(1, 0), 0x00000000u);
@@ -116,8 +133,8 @@ TEST(IcoIcon, BitmapWithoutAlphaShowsWhatItsMaskLeaves)
     EXPECT_EQ(image.pixel(1, 1), 0xff102033u);
 
     // With alpha, the mask is not used (here it would hide every pixel) and rows run bottom up.
-    icon = IconFromIcoFile(Bytes(OneBitmapIcon(
-        2, [](int x, int y) { return quint32(y == 0 ? 0xffff0000 : 0xff0000ff) + x; }, [](int, int) { return true; })));
+    icon = IconFromIcoFile(OneBitmapIcon(
+        2, [](int x, int y) { return quint32(y == 0 ? 0xffff0000 : 0xff0000ff) + x; }, [](int, int) { return true; }));
     image = Argb(icon.pixmap(QSize(2, 2)));
     EXPECT_EQ(image.pixel(1, 0), 0xffff0001u);
     EXPECT_EQ(image.pixel(0, 1), 0xff0000ffu);
@@ -127,7 +144,7 @@ TEST(IcoIcon, RefusesWhatItCannotRead)
 {
     const QByteArray good = OneBitmapIcon(
         4, [](int, int) { return 0xff000000u; }, [](int, int) { return false; });
-    ASSERT_FALSE(IconFromIcoFile(Bytes(good)).isNull());
+    ASSERT_FALSE(IconFromIcoFile(good).isNull());
     struct Case {
         const char* name;
         void (*spoil)(QByteArray&);
@@ -154,7 +171,7 @@ TEST(IcoIcon, RefusesWhatItCannotRead)
         SCOPED_TRACE(c.name);
         QByteArray spoilt = good;
         c.spoil(spoilt);
-        EXPECT_TRUE(IconFromIcoFile(Bytes(spoilt)).isNull());
+        EXPECT_TRUE(IconFromIcoFile(spoilt).isNull());
     }
 }
 

@@ -58,6 +58,8 @@ public:
     virtual TRect DesktopRect() const = 0;
 
     // The icon of every window, from an image file's bytes (.ico with all its sizes, or .png).
+    // The bytes must stay as they are for as long as the program runs, as its resources do: the
+    // toolkit may read them where they lie whenever a window needs an image of the icon.
     // False when the bytes hold no image the toolkit can read.
     virtual bool SetApplicationIcon(std::span<const std::byte> image) = 0;
 };

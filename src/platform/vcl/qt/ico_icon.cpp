@@ -139,20 +139,17 @@ class IcoIconEngine final : public QIconEngine {
 public:
     IcoIconEngine(QByteArray file, std::vector<IcoImage> images)
         : FFile(std::move(file)),
-          FImages(std::move(images)),
-          FPixmaps(FImages.size())
-    {
-    }
+          FImages(std::move(images)) { }
 
     // The window icon is what this is made for, so every mode and state shows the same images.
+    // Each request decodes its image anew and nothing decoded is kept: the window system copies
+    // the images a window is given once, when it gets its icon, and keeping them would hold a
+    // quarter of a megabyte (the 256 x 256 image) for as long as the program runs.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         if (FImages.empty() || size.isEmpty())
             return {};
-        const std::size_t best = BestFor(size);
-        if (FPixmaps[best].isNull())
-            FPixmaps[best] = QPixmap::fromImage(Decode(FImages[best]));
-        const QPixmap& pixmap = FPixmaps[best];
+        const QPixmap pixmap = QPixmap::fromImage(Decode(FImages[BestFor(size)]));
         if (pixmap.width() <= size.width() && pixmap.height() <= size.height())
             return pixmap;
         return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -211,19 +208,16 @@ private:
 
     QByteArray FFile;
     std::vector<IcoImage> FImages;
-    std::vector<QPixmap> FPixmaps;  // decoded on first use
 };
 
 }  // namespace
 
-QIcon IconFromIcoFile(std::span<const std::byte> file)
+QIcon IconFromIcoFile(QByteArray file)
 {
-    // A copy: the icon may outlive the caller's bytes.
-    QByteArray bytes(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
-    std::vector<IcoImage> images = ReadDirectory(bytes);
+    std::vector<IcoImage> images = ReadDirectory(file);
     if (images.empty())
         return {};
-    return QIcon(new IcoIconEngine(std::move(bytes), std::move(images)));
+    return QIcon(new IcoIconEngine(std::move(file), std::move(images)));
 }
 
 }  // namespace vcl::qt

@@ -120,9 +120,8 @@ TRect QtToolkit::DesktopRect() const
 namespace {
 
 // Any image file Qt's readers know, with every image of a multi-image file in the icon.
-QIcon IconFromImageReader(std::span<const std::byte> image)
+QIcon IconFromImageReader(QByteArray bytes)
 {
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -139,9 +138,12 @@ QIcon IconFromImageReader(std::span<const std::byte> image)
 
 bool QtToolkit::SetApplicationIcon(std::span<const std::byte> image)
 {
-    QIcon icon = IconFromIcoFile(image);
+    // Read where they lie, not copied: the bytes last as long as the program (see toolkit.h).
+    const QByteArray bytes
+        = QByteArray::fromRawData(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+    QIcon icon = IconFromIcoFile(bytes);
     if (icon.isNull())
-        icon = IconFromImageReader(image);
+        icon = IconFromImageReader(bytes);
     if (icon.isNull())
         return false;
     FIcon.Set(icon);
