@@ -262,24 +262,44 @@ TEST_F(AccessibleForm, KeysMoveTheSliderAsBeforeAndTheValueFollows)
     EXPECT_DOUBLE_EQ(AccessibleOf(*FSlider).valueInterface()->currentValue().toDouble(), 0.07);
 }
 
-// A painted control whose description follows a number it shows.
+// A painted control whose description follows a number it shows, counting how often the
+// description is worked out.
 class TCounterPicture : public TCustomControl {
 public:
     using TCustomControl::TCustomControl;
     TAccessibleRole AccessibleRole() const override { return arGraphic; }
-    UnicodeString AccessibleDescription() const override { return vcl::FromUtf8("shows " + std::to_string(Shown)); }
+    UnicodeString AccessibleDescription() const override
+    {
+        ++Described;
+        return vcl::FromUtf8("shows " + std::to_string(Shown));
+    }
     int Shown = 0;
+    mutable int Described = 0;
 };
 
-TEST_F(AccessibleForm, PictureDescriptionFollowsItsRepaintRequests)
+TEST_F(AccessibleForm, PictureDescriptionIsWhatItShowsWhenAsked)
 {
     auto* picture = Add<TCounterPicture>(5, 70, 344, 251);
     EXPECT_EQ(AccessibleOf(*picture).role(), QAccessible::Graphic);
     EXPECT_EQ(AccessibleOf(*picture).text(QAccessible::Description), QStringLiteral("shows 0"));
     picture->Shown = 1;
-    EXPECT_EQ(AccessibleOf(*picture).text(QAccessible::Description), QStringLiteral("shows 0"));
-    picture->Invalidate();
     EXPECT_EQ(AccessibleOf(*picture).text(QAccessible::Description), QStringLiteral("shows 1"));
+}
+
+TEST_F(AccessibleForm, PictureDescriptionIsWorkedOutOnlyWhenAsked)
+{
+    // No assistive technology listens here (the offscreen platform has none): repaint requests
+    // work nothing out. While one listens, each request announces a changed description once;
+    // the end-to-end test (tests/e2e/accessibility_e2e.sh) counts those announcements.
+    ASSERT_FALSE(QAccessible::isActive());
+    auto* picture = Add<TCounterPicture>(5, 70, 344, 251);
+    for (int shown = 1; shown <= 100; ++shown) {
+        picture->Shown = shown;
+        picture->Invalidate();
+    }
+    EXPECT_EQ(picture->Described, 0);
+    EXPECT_EQ(AccessibleOf(*picture).text(QAccessible::Description), QStringLiteral("shows 100"));
+    EXPECT_EQ(picture->Described, 1);
 }
 
 }  // namespace

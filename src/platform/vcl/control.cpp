@@ -150,6 +150,7 @@ void TControl::Invalidate()
         return;
     FPeer->Invalidate();
     UpdateAccessibility();
+    FPeer->AccessibleDescriptionMayHaveChanged();
 }
 
 UnicodeString TControl::AccessibleName() const
@@ -187,6 +188,7 @@ void TControl::AttachPeer(std::unique_ptr<vcl::ControlPeer> APeer)
     FPeer->SetOpaque(FControlStyle.Contains(csOpaque));
     FPeer->SetEnabled(FEnabled);
     FPeer->SetVisible(FVisible);
+    FPeer->SetAccessibleDescriber([this] { return AccessibleDescription(); });
     FToldAccessibility = {};
     UpdateAccessibility();
 }
@@ -201,15 +203,12 @@ void TControl::UpdateAccessibility()
 {
     if (!FPeer)
         return;
-    AccessibleState now {AccessibleRole(), AccessibleName(), AccessibleDescription(), AccessibleLabel(), true};
+    AccessibleState now {AccessibleRole(), AccessibleName(), AccessibleLabel(), true};
     AccessibleState& told = FToldAccessibility;
     if (!told.told || now.role != told.role)
         FPeer->SetAccessibleRole(now.role);
     if (!told.told || now.name != told.name)
         FPeer->SetAccessibleName(now.name);
-    // Each new description is announced, so only a changed one is told.
-    if (!told.told || now.description != told.description)
-        FPeer->SetAccessibleDescription(now.description);
     if (!told.told || now.label != told.label)
         FPeer->SetAccessibleLabel(now.label ? now.label->Peer() : nullptr);
     told = std::move(now);

@@ -78,8 +78,10 @@ public:
     UnicodeString AccessibleName() const;
     // The name the control has of its own: its caption.
     virtual UnicodeString OwnAccessibleName() const { return FCaption; }
-    // What the control shows, in words; read again whenever it is invalidated, so a control
-    // that paints a picture describes the picture it is asked to paint. Empty by default.
+    // What the control shows, in words; empty by default. Assistive technology reads it when it
+    // asks, and while it listens it hears of a new one at each repaint request, so a control
+    // that paints a picture describes the picture it is asked to paint. Nothing is worked out
+    // while no assistive technology is there.
     virtual UnicodeString AccessibleDescription() const { return {}; }
     // The label that names the control, or null.
     TControl* AccessibleLabel() const;
@@ -140,7 +142,6 @@ private:
     struct AccessibleState {
         TAccessibleRole role = arClient;
         UnicodeString name;
-        UnicodeString description;
         TControl* label = nullptr;
         bool told = false;
     };

@@ -5,6 +5,8 @@
 // hooks (a trackbar's position, a form's close box and size, a repaint request). Only the
 // backend (vcl/qt) implements peers; the classes above never see the toolkit.
 
+#include <functional>
+
 #include "color.h"
 #include "control_types.h"
 #include "unicode_string.h"
@@ -36,11 +38,16 @@ public:
     virtual void SetTabStop(bool tabStop) = 0;
     // Tab moves from this window to next.
     virtual void SetTabSuccessor(ControlPeer* next) = 0;
-    // What assistive technology is told of the window (see TControl::AccessibleName). Every
-    // description told is a change and is announced as one.
+    // What assistive technology is told of the window (see TControl::AccessibleName).
     virtual void SetAccessibleRole(TAccessibleRole role) = 0;
     virtual void SetAccessibleName(const UnicodeString& name) = 0;
-    virtual void SetAccessibleDescription(const UnicodeString& description) = 0;
+    // The description is worked out only when assistive technology asks for it or listens for
+    // its changes: the peer calls describe then, until DetachControl.
+    virtual void SetAccessibleDescriber(std::function<UnicodeString()> describe) = 0;
+    // What the control shows may have changed (it asked for a repaint). Where assistive
+    // technology listens, the peer works the description out again and announces it when it
+    // is not the one last told; otherwise it does nothing.
+    virtual void AccessibleDescriptionMayHaveChanged() = 0;
     // The label whose text names this window, or null; the two then point at each other
     // (labelled by, label for).
     virtual void SetAccessibleLabel(ControlPeer* label) = 0;

@@ -25,6 +25,15 @@ public:
 
     QAccessible::Role role() const override { return FFacts->role; }
 
+    // Worked out when asked, so what is read is always what the control shows now.
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Description || !FFacts->describe)
+            return QAccessibleWidget::text(kind);
+        FFacts->toldDescription = FFacts->describe();
+        return FFacts->toldDescription;
+    }
+
     Relations relations(QAccessible::Relation match) const override
     {
         Relations found = QAccessibleWidget::relations(match);
@@ -125,6 +134,23 @@ void LinkAccessibleLabel(QWidget& widget, QWidget* label)
     facts->label = label;
     if (AccessibleFacts* now = FactsOf(label))
         now->labelled.emplace_back(&widget);
+}
+
+void AnnounceAccessibleDescription(QWidget& widget)
+{
+    // Nobody listens: nothing is worked out. A screen reader that comes later asks for the
+    // description and is given the one of that moment.
+    if (!QAccessible::isActive())
+        return;
+    AccessibleFacts* facts = FactsOf(&widget);
+    if (!facts || !facts->describe)
+        return;
+    QString now = facts->describe();
+    if (now == facts->toldDescription)
+        return;
+    facts->toldDescription = std::move(now);
+    QAccessibleEvent changed(&widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace vcl::qt

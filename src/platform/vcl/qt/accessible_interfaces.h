@@ -22,4 +22,8 @@ QAccessible::Role ToQAccessibleRole(TAccessibleRole role);
 // Makes label (null: none) the label that names widget, and widget one that label names.
 void LinkAccessibleLabel(QWidget& widget, QWidget* label);
 
+// Works the widget's description out again while assistive technology listens, and announces
+// it when it is not the one last told.
+void AnnounceAccessibleDescription(QWidget& widget);
+
 }  // namespace vcl::qt

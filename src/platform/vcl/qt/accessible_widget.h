@@ -1,14 +1,16 @@
 #pragma once
 
 // What a control's window tells assistive technology beyond what a QWidget keeps itself (its
-// accessible name and description): its role, the label that names it or the controls it
-// names, and for a slider the divisor of its value. Every peer's widget carries these facts;
-// the widget's accessible interface (accessible_interfaces.h) reads them.
+// accessible name): its role, how to work out its description, the label that names it or the
+// controls it names, and for a slider the divisor of its value. Every peer's widget carries
+// these facts; the widget's accessible interface (accessible_interfaces.h) reads them.
 
 #include <QAccessible>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace vcl::qt {
 
 struct AccessibleFacts {
     QAccessible::Role role = QAccessible::Client;
+    std::function<QString()> describe;  // the control's description; empty once it has gone
+    QString toldDescription;  // the description assistive technology was last given
     QPointer<QWidget> label;  // the label that names this widget
     std::vector<QPointer<QWidget>> labelled;  // the widgets this label names
     int valueDivisor = 1;  // a slider's value is its position divided by this

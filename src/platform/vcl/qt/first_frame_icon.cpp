@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <chrono>
 
 namespace vcl::qt {
@@ -48,6 +50,10 @@ void FirstFrameIcon::Apply()
         return;
     QApplication::setWindowIcon(FPending);
     FPending = QIcon();
+    // The windows have been sent the icon's images (some 280 kB in all, decoded and converted
+    // for the window system, then freed). The allocator would keep those pages for later; they
+    // go back to the system instead.
+    malloc_trim(0);
 }
 
 }  // namespace vcl::qt

@@ -117,7 +117,7 @@ FormWindowPeer::FormWindowPeer(TForm& form)
 {
 }
 
-void FormWindowPeer::DetachControl() { FWindow->Detach(); }
+void FormWindowPeer::ForgetControl() { FWindow->Detach(); }
 
 void FormWindowPeer::SetBounds(int left, int top, int width, int height)
 {

@@ -58,7 +58,6 @@ class FormWindowPeer final : public WidgetPeer<FormPeer> {
 public:
     explicit FormWindowPeer(TForm& form);
 
-    void DetachControl() override;
     void SetParent(ControlPeer*) override { }
     // left and top place the frame; width and height are the frame's, the client area is
     // smaller by the frame the window system draws (none until it has told).
@@ -69,6 +68,7 @@ public:
     TSize CreateFrame() override;
 
 protected:
+    void ForgetControl() override;
     void ApplyVisibility() override { FWidget->setVisible(FWantVisible); }
 
 private:

@@ -29,10 +29,11 @@ private:
 class PaintedPeer final : public WidgetPeer<ControlPeer> {
 public:
     explicit PaintedPeer(TCustomControl& control);
-    void DetachControl() override { FPainted->Detach(); }
     void SetOpaque(bool opaque) override { FPainted->SetOpaque(opaque); }
 
 private:
+    void ForgetControl() override { FPainted->Detach(); }
+
     PaintedWidget* FPainted;
 };
 

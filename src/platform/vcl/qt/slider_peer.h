@@ -18,7 +18,6 @@ class SliderPeer final : public WidgetPeer<TrackBarPeer> {
 public:
     explicit SliderPeer(TTrackBar& control);
 
-    void DetachControl() override { FControl = nullptr; }
     void SetRange(int min, int max, int position) override;
     void SetSteps(int lineSize, int pageSize) override;
     void SetOrientation(TTrackBarOrientation orientation) override;
@@ -26,6 +25,8 @@ public:
     void SetAccessibleValueDivisor(int divisor) override;
 
 private:
+    void ForgetControl() override { FControl = nullptr; }
+
     QSlider* FSlider;
     TTrackBar* FControl;
 };

@@ -47,7 +47,14 @@ public:
 
     QWidget* Widget() const override { return FWidget; }
 
-    void DetachControl() override { }
+    // The control is going: nothing asks it for its description any more. Peers that report
+    // to their control stop that in ForgetControl.
+    void DetachControl() final
+    {
+        if (AccessibleFacts* facts = FactsOf(FWidget))
+            facts->describe = nullptr;
+        ForgetControl();
+    }
 
     void SetParent(ControlPeer* parent) override
     {
@@ -90,18 +97,22 @@ public:
         if (AccessibleFacts* facts = FactsOf(FWidget))
             facts->role = ToQAccessibleRole(role);
     }
-    // Qt announces each new name and description itself.
+    // Qt announces each new name itself.
     void SetAccessibleName(const UnicodeString& name) override { FWidget->setAccessibleName(ToQString(name)); }
-    void SetAccessibleDescription(const UnicodeString& description) override
+    void SetAccessibleDescriber(std::function<UnicodeString()> describe) override
     {
-        FWidget->setAccessibleDescription(ToQString(description));
+        if (AccessibleFacts* facts = FactsOf(FWidget))
+            facts->describe = [describe = std::move(describe)] { return ToQString(describe()); };
     }
+    void AccessibleDescriptionMayHaveChanged() override { AnnounceAccessibleDescription(*FWidget); }
     void SetAccessibleLabel(ControlPeer* label) override { LinkAccessibleLabel(*FWidget, WidgetOfPeer(label)); }
     void Invalidate() override { FWidget->update(); }
     void SetFocus() override { FWidget->setFocus(Qt::OtherFocusReason); }
     bool Focused() const override { return FWidget->hasFocus(); }
 
 protected:
+    virtual void ForgetControl() { }
+
     // A child window without a parent window would become a top-level window of its own when
     // shown, so it stays hidden until it has one.
     virtual void ApplyVisibility() { FWidget->setVisible(FWantVisible && FWidget->parentWidget()); }

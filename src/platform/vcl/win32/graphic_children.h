@@ -48,7 +48,9 @@ public:
     // names carries its text as its own name.
     void SetAccessibleRole(TAccessibleRole) override { }
     void SetAccessibleName(const UnicodeString&) override { }
-    void SetAccessibleDescription(const UnicodeString&) override { }
+    // The system's accessibility gives no descriptions here.
+    void SetAccessibleDescriber(std::function<UnicodeString()>) override { }
+    void AccessibleDescriptionMayHaveChanged() override { }
     void SetAccessibleLabel(ControlPeer*) override { }
     void Invalidate() override;
     void SetFocus() override { }

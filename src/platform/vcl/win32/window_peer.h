@@ -88,7 +88,9 @@ public:
     // class, and its name from its window text.
     void SetAccessibleRole(TAccessibleRole) override { }
     void SetAccessibleName(const UnicodeString& name) override { SetWindowTextW(FWindow, Wide(name)); }
-    void SetAccessibleDescription(const UnicodeString&) override { }
+    // The system's accessibility gives no descriptions here.
+    void SetAccessibleDescriber(std::function<UnicodeString()>) override { }
+    void AccessibleDescriptionMayHaveChanged() override { }
     void SetAccessibleLabel(ControlPeer*) override { }
     // An opaque window covers every pixel itself, so nothing is erased first.
     void Invalidate() override { InvalidateRect(FWindow, nullptr, !FOpaque); }
