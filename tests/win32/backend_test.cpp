@@ -1,6 +1,7 @@
 // The Win32 backend under the program's main window: the form's window and font, the trackbar
 // common controls and their change events, dialog-style Tab navigation, anchors acting on
-// WM_SIZE, labels painted by their parent, and the panel's double-buffered, opaque paint.
+// WM_SIZE, labels painted by their parent, the panel's double-buffered, opaque paint, and what
+// a screen reader is given through the windows' accessible objects.
 
 #include "running_program.h"
 
@@ -12,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
+
+#include <string>
+#include <vector>
 
 using shear::test::ChildrenOfClass;
 using shear::test::ClientPixels;
@@ -23,6 +28,96 @@ HWND WindowOf(const TControl& control)
     auto* peer = vcl::win32::Win32PeerOf(control.Peer());
     return peer ? peer->Window() : nullptr;
 }
+
+std::wstring Wide(const UnicodeString& text) { return std::wstring(text.begin(), text.end()); }
+
+VARIANT Self()
+{
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+// A window's accessible object as a screen reader gets it, through WM_GETOBJECT.
+class AccessibleClient {
+public:
+    explicit AccessibleClient(HWND window)
+    {
+        AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&FObject));
+    }
+    ~AccessibleClient()
+    {
+        if (FObject)
+            FObject->Release();
+    }
+    AccessibleClient(const AccessibleClient&) = delete;
+    AccessibleClient& operator=(const AccessibleClient&) = delete;
+
+    IAccessible* Object() const { return FObject; }
+    std::wstring Name() const
+    {
+        return Read([this](BSTR* text) { return FObject->get_accName(Self(), text); });
+    }
+    std::wstring Value() const
+    {
+        return Read([this](BSTR* text) { return FObject->get_accValue(Self(), text); });
+    }
+    std::wstring Description() const
+    {
+        return Read([this](BSTR* text) { return FObject->get_accDescription(Self(), text); });
+    }
+    HRESULT SetValue(const wchar_t* value) const
+    {
+        BSTR text = value ? SysAllocString(value) : nullptr;
+        HRESULT status = FObject->put_accValue(Self(), text);
+        SysFreeString(text);
+        return status;
+    }
+
+private:
+    // The text a getter gives, or "(none)" where it gives none.
+    template<class Getter>
+    static std::wstring Read(Getter get)
+    {
+        BSTR text = nullptr;
+        HRESULT status = get(&text);
+        std::wstring read = status == S_OK && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
+        SysFreeString(text);
+        return read;
+    }
+
+    IAccessible* FObject = nullptr;
+};
+
+// The windows whose accessible description was announced as changed while it lives.
+class DescriptionAnnouncements {
+public:
+    DescriptionAnnouncements()
+    {
+        Announced.clear();
+        FHook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, &Heard,
+            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~DescriptionAnnouncements() { UnhookWinEvent(FHook); }
+    bool Listening() const { return FHook != nullptr; }
+    // Those announced so far; they arrive with the thread's messages.
+    std::vector<HWND> Windows() const
+    {
+        Application->ProcessMessages();
+        return Announced;
+    }
+
+private:
+    static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF)
+            Announced.push_back(window);
+    }
+    static inline std::vector<HWND> Announced;
+    HWINEVENTHOOK FHook;
+};
 
 struct ChangeCounter : TObject {
     int count = 0;
@@ -61,6 +156,12 @@ protected:
     void Scrolled(TTrackBar& trackBar)
     {
         SendMessageW(FWindow, WM_HSCROLL, TB_THUMBPOSITION, LPARAM(WindowOf(trackBar)));
+    }
+    // The user moves the trackbar to position.
+    void MovedTo(TTrackBar& trackBar, int position)
+    {
+        SendMessageW(WindowOf(trackBar), TBM_SETPOS, TRUE, position);
+        Scrolled(trackBar);
     }
 
     HWND FWindow = nullptr;
@@ -211,6 +312,112 @@ TEST_F(BackendTest, PanelPaintsThroughADibSectionAndIsNotErased)
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+}
+
+TEST_F(BackendTest, TrackBarsAccessibleValueIsItsPositionOverTheDivisor)
+{
+    TTrackBar& trackBar = *Form1->TrackBar1;
+    AccessibleClient client(WindowOf(trackBar));
+    ASSERT_NE(client.Object(), nullptr);
+    struct Case {
+        int divisor;
+        int position;
+        const wchar_t* value;
+    };
+    for (const Case& c : {Case {100, 75, L"0.75"}, Case {100, -300, L"-3"}, Case {100, 0, L"0"}, Case {1, 75, L"75"}}) {
+        trackBar.SetAccessibleValueDivisor(c.divisor);
+        trackBar.SetPosition(c.position);
+        EXPECT_EQ(client.Value(), c.value) << "divisor " << c.divisor << ", position " << c.position;
+    }
+
+    // The rest is the standard object's: the name is the label's text; role and state are what
+    // the system gives the window (Windows says slider; Wine's standard object says client).
+    EXPECT_EQ(client.Name(), Wide(Form1->Label1->Caption()));
+    IAccessible* standard = nullptr;
+    ASSERT_EQ(CreateStdAccessibleObject(
+                  WindowOf(trackBar), OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard)),
+        S_OK);
+    for (auto get : {&IAccessible::get_accRole, &IAccessible::get_accState}) {
+        VARIANT given, standardGiven;
+        VariantInit(&given);
+        VariantInit(&standardGiven);
+        EXPECT_EQ((client.Object()->*get)(Self(), &given), (standard->*get)(Self(), &standardGiven));
+        EXPECT_EQ(given.vt, VT_I4);
+        EXPECT_EQ(given.lVal, standardGiven.lVal);
+    }
+    standard->Release();
+    HWND window = nullptr;
+    EXPECT_EQ(WindowFromAccessibleObject(client.Object(), &window), S_OK);
+    EXPECT_EQ(window, WindowOf(trackBar));
+}
+
+TEST_F(BackendTest, ValueSetThroughTheAccessibleObjectMovesTheTrackBarAsTheUserWould)
+{
+    TTrackBar& trackBar = *Form1->TrackBar1;
+    ChangeCounter counter;
+    trackBar.SetOnChange(TNotifyEvent(&counter, &ChangeCounter::Changed));
+    AccessibleClient client(WindowOf(trackBar));
+    ASSERT_NE(client.Object(), nullptr);
+
+    EXPECT_EQ(client.SetValue(L"-0.5"), S_OK);
+    EXPECT_EQ(trackBar.Position(), -50);
+    EXPECT_EQ(SendMessageW(WindowOf(trackBar), TBM_GETPOS, 0, 0), -50);
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(client.Value(), L"-0.5");
+
+    // The nearest position, clamped to the range.
+    struct Case {
+        const wchar_t* value;
+        int position;
+    };
+    for (const Case& c : {Case {L" +1.234 ", 123}, Case {L"0.006", 1}, Case {L"9", 300}, Case {L"-1e9", -300}}) {
+        EXPECT_EQ(client.SetValue(c.value), S_OK) << c.value;
+        EXPECT_EQ(trackBar.Position(), c.position) << c.value;
+    }
+    EXPECT_EQ(counter.count, 5);
+
+    // What is not a number is refused and moves nothing.
+    for (const wchar_t* bad : {L"", L"abc", L"0.5x", L"nan", L"1,5", static_cast<const wchar_t*>(nullptr)})
+        EXPECT_EQ(client.SetValue(bad), E_INVALIDARG) << (bad ? bad : L"(null)");
+    EXPECT_EQ(trackBar.Position(), -300);
+    EXPECT_EQ(counter.count, 5);
+}
+
+TEST_F(BackendTest, PanelsDescriptionIsGivenWhenAskedAndAnnouncedWhenItChanges)
+{
+    HWND panel = WindowOf(*FPanel);
+    DescriptionAnnouncements announcements;
+    ASSERT_TRUE(announcements.Listening());
+
+    // No client has asked for the panel's object yet: nothing is announced.
+    MovedTo(*Form1->TrackBar1, 75);
+    EXPECT_TRUE(announcements.Windows().empty());
+
+    AccessibleClient client(panel);
+    ASSERT_NE(client.Object(), nullptr);
+    const std::wstring sheared = client.Description();
+    EXPECT_EQ(sheared, Wide(FPanel->AccessibleDescription()));
+    EXPECT_NE(sheared.find(L"x' = x + 0.75 y"), std::wstring::npos) << sheared;
+    EXPECT_EQ(client.Name(), Wide(FPanel->AccessibleName()));
+
+    // A change of what it shows is announced once, at the repaint request; a repaint request
+    // without one announces nothing.
+    MovedTo(*Form1->TrackBar1, 0);
+    EXPECT_EQ(announcements.Windows(), std::vector<HWND> {panel});
+    EXPECT_NE(client.Description(), sheared);
+    EXPECT_EQ(client.Description(), Wide(FPanel->AccessibleDescription()));
+    FPanel->Invalidate();
+    EXPECT_EQ(announcements.Windows().size(), 1u);
+
+    // A client may hold an object longer than its window lives; it then no longer asks the
+    // control or the window, which are gone.
+    AccessibleClient slider(WindowOf(*Form1->TrackBar1));
+    ASSERT_NE(slider.Object(), nullptr);
+    delete Form1;
+    Form1 = nullptr;
+    EXPECT_EQ(client.Description().find(L"x' = "), std::wstring::npos);
+    EXPECT_EQ(slider.Value(), L"(none)");
+    EXPECT_NE(slider.SetValue(L"1"), S_OK);
 }
 
 }  // namespace

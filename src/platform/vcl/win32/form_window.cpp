@@ -76,7 +76,7 @@ void FormWindowPeer::ReportGeometry()
         int(frame.bottom - frame.top), int(client.right), int(client.bottom));
 }
 
-bool FormWindowPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+bool FormWindowPeer::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {
     case WM_MOVE:

@@ -17,7 +17,6 @@ class FormWindowPeer final : public WindowPeer<FormPeer> {
 public:
     explicit FormWindowPeer(TForm& form);
 
-    void DetachControl() override { FForm = nullptr; }
     void SetParent(ControlPeer*) override { }
     // left and top place the frame; width and height are the frame's.
     void SetBounds(int left, int top, int width, int height) override;
@@ -28,9 +27,10 @@ public:
     TSize CreateFrame() override;
 
     GraphicChildren* Graphics() override { return &FGraphics; }
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 protected:
+    void ForgetControl() override { FForm = nullptr; }
+    bool HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void ApplyVisibility() override;
 
 private:

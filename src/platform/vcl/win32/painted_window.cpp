@@ -11,7 +11,7 @@ PaintedPeer::PaintedPeer(TCustomControl& control) : FControl(&control)
         WindowClassFor(control.ClassName(), ClassKind::Child), 0, WS_CHILD | WS_CLIPSIBLINGS, ParkingWindow(), this));
 }
 
-bool PaintedPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, LRESULT& result)
+bool PaintedPeer::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, LRESULT& result)
 {
     switch (message) {
     case WM_ERASEBKGND:
@@ -54,7 +54,7 @@ ContainerPeer::ContainerPeer(TWinControl& control) : FGraphics(nullptr)
     FGraphics = GraphicChildren(FWindow);
 }
 
-bool ContainerPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+bool ContainerPeer::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     return HandleParentMessage(FWindow, FColor, FGraphics, message, wParam, lParam, result);
 }

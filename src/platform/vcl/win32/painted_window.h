@@ -17,10 +17,9 @@ class PaintedPeer final : public WindowPeer<ControlPeer> {
 public:
     explicit PaintedPeer(TCustomControl& control);
 
-    void DetachControl() override { FControl = nullptr; }
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-
 private:
+    void ForgetControl() override { FControl = nullptr; }
+    bool HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Paint();
 
     TCustomControl* FControl;
@@ -30,11 +29,11 @@ class ContainerPeer final : public WindowPeer<ControlPeer> {
 public:
     explicit ContainerPeer(TWinControl& control);
 
-    void DetachControl() override { }
     GraphicChildren* Graphics() override { return &FGraphics; }
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    bool HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
     GraphicChildren FGraphics;
 };
 

@@ -17,6 +17,12 @@ TrackBarWindowPeer::TrackBarWindowPeer(TTrackBar& control) : FControl(&control)
     Adopt(CreateWindowExW(0, TRACKBAR_CLASSW, L"", WS_CHILD | WS_CLIPSIBLINGS | TBS_HORZ | TBS_FIXEDLENGTH, 0, 0, 0, 0,
         ParkingWindow(), nullptr, ProgramInstance(), nullptr));
     SendMessageW(FWindow, TBM_SETTHUMBLENGTH, kThumbLength, 0);
+    RouteMessagesToTarget(FWindow);
+}
+
+void TrackBarWindowPeer::SetAccessibleValueDivisor(int divisor)
+{
+    FAccessibleFacts->trackBarScale = AccessibleValueScale(divisor);
 }
 
 void TrackBarWindowPeer::SetRange(int min, int max, int position)

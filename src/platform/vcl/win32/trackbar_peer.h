@@ -3,7 +3,9 @@
 // A trackbar's window: the common control msctls_trackbar32 (version 6, themed, through the
 // program's manifest), with a thumb 20 pixels long and no selection range. It handles the keys
 // and the mouse itself; the parent's WM_HSCROLL (WM_VSCROLL when vertical) says it moved, and
-// the position is reported to TTrackBar::PeerPositionChanged only when it really changed.
+// the position is reported to TTrackBar::PeerPositionChanged only when it really changed. Its
+// messages pass through the peer first (RouteMessagesToTarget), so that it answers for its
+// accessible value.
 
 #include "track_bar_peer.h"
 #include "window_peer.h"
@@ -16,19 +18,18 @@ class TrackBarWindowPeer final : public WindowPeer<TrackBarPeer> {
 public:
     explicit TrackBarWindowPeer(TTrackBar& control);
 
-    void DetachControl() override { FControl = nullptr; }
     void SetRange(int min, int max, int position) override;
     void SetSteps(int lineSize, int pageSize) override;
     void SetOrientation(TTrackBarOrientation orientation) override;
     void SetTicks(TTickStyle style, TTickMark marks, int frequency) override;
-    // The system's accessibility reads the control's own position.
-    void SetAccessibleValueDivisor(int) override { }
+    // The control itself announces each change of its position, so of its value, to
+    // assistive technology.
+    void SetAccessibleValueDivisor(int divisor) override;
 
-    // The control is a system class: its messages are its own.
-    bool HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
     void ParentNotified(UINT message) override;
 
 private:
+    void ForgetControl() override { FControl = nullptr; }
     void ChangeStyle(DWORD remove, DWORD add);
 
     TTrackBar* FControl;

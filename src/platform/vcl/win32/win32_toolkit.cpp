@@ -19,7 +19,12 @@ ToolkitStart StartWin32Toolkit()
         return {nullptr, "the system's common controls (comctl32) could not be started"};
     if (!ParkingWindow())
         return {nullptr, "the system refused to make a window"};
-    return {std::make_unique<Win32Toolkit>(), {}};
+    // The windows' accessible objects are handed to clients through COM, so the thread that
+    // owns the windows must be in an apartment; one the program already chose will do.
+    HRESULT apartment = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(apartment) && apartment != RPC_E_CHANGED_MODE)
+        return {nullptr, "the system's component object model (COM) could not be started for the windows"};
+    return {std::make_unique<Win32Toolkit>(SUCCEEDED(apartment)), {}};
 }
 
 // Every executable that links this backend gets it as its toolkit.
@@ -60,7 +65,7 @@ HWND ParkingWindow()
     return TheParkingWindow;
 }
 
-Win32Toolkit::Win32Toolkit() = default;
+Win32Toolkit::Win32Toolkit(bool joinedApartment) : FJoinedApartment(joinedApartment) { }
 
 Win32Toolkit::~Win32Toolkit()
 {
@@ -69,6 +74,8 @@ Win32Toolkit::~Win32Toolkit()
         TheParkingWindow = nullptr;
     }
     ReleaseFontHandles();
+    if (FJoinedApartment)
+        CoUninitialize();
 }
 
 std::unique_ptr<ControlPeer> Win32Toolkit::CreateContainerPeer(TWinControl& control)

@@ -9,7 +9,9 @@ namespace vcl::win32 {
 
 class Win32Toolkit final : public Toolkit {
 public:
-    Win32Toolkit();
+    // joinedApartment: the toolkit's start put the thread into a COM apartment, which it
+    // leaves when it goes.
+    explicit Win32Toolkit(bool joinedApartment);
     ~Win32Toolkit() override;
 
     std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) override;
@@ -33,6 +35,9 @@ public:
     TRect ScreenRect() const override;
     TRect DesktopRect() const override;
     bool SetApplicationIcon(std::span<const std::byte> image) override;
+
+private:
+    bool FJoinedApartment;
 };
 
 }  // namespace vcl::win32

@@ -2,10 +2,19 @@
 
 #include <set>
 
+#include <commctrl.h>
+
 namespace vcl::win32 {
 namespace {
 
 constexpr wchar_t kTargetProperty[] = L"ShearView.MessageTarget";
+
+// Whether the window's target handled the message, with what result.
+bool TargetHandled(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    MessageTarget* target = TargetOf(window);
+    return target && target->HandleMessage(message, wParam, lParam, result);
+}
 
 LRESULT CALLBACK TargetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -13,14 +22,21 @@ LRESULT CALLBACK TargetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetTarget(window, static_cast<MessageTarget*>(create->lpCreateParams));
     }
-    if (MessageTarget* target = TargetOf(window)) {
-        LRESULT result = 0;
-        if (target->HandleMessage(message, wParam, lParam, result))
-            return result;
-    }
+    if (LRESULT result = 0; TargetHandled(window, message, wParam, lParam, result))
+        return result;
     if (message == WM_NCDESTROY)
         RemovePropW(window, kTargetProperty);
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ControlSubclassProc(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR /*data*/)
+{
+    if (LRESULT result = 0; TargetHandled(window, message, wParam, lParam, result))
+        return result;
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(window, ControlSubclassProc, id);
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -37,6 +53,8 @@ void SetTarget(HWND window, MessageTarget* target)
     else
         RemovePropW(window, kTargetProperty);
 }
+
+void RouteMessagesToTarget(HWND control) { SetWindowSubclass(control, ControlSubclassProc, 0, 0); }
 
 HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
 

@@ -27,6 +27,9 @@ public:
 MessageTarget* TargetOf(HWND window);
 // Tags a window, of any class, with its target.
 void SetTarget(HWND window, MessageTarget* target);
+// Lets a common control's target see its messages before the control does (a subclass, gone
+// with the window).
+void RouteMessagesToTarget(HWND control);
 
 enum class ClassKind {
     TopLevel,  // the forms: the program's icon, redrawn whole when resized

@@ -3,8 +3,12 @@
 // What every control's window does alike, over one HWND that the peer owns: bounds,
 // visibility, font, focus, tab order, repaint requests. The kinds of window (form, painted
 // control, container, trackbar) add their own parts; labels have no window of their own and
-// are painted by their parent's window (graphic_children.h).
+// are painted by their parent's window (graphic_children.h). What assistive technology is told
+// beyond the system's own accessibility of the window is in accessible_object.h.
 
+#include <memory>
+
+#include "accessible_object.h"
 #include "color.h"
 #include "control_peer.h"
 #include "font.h"
@@ -33,10 +37,13 @@ template<class Interface>
 class WindowPeer : public Interface, public Win32Peer, public MessageTarget {
 public:
     WindowPeer() = default;
-    // Messages stop reaching the peer before its window goes. Every child window was destroyed
-    // with its own control before this one.
+    // Messages stop reaching the peer before its window goes, and accessible objects that
+    // clients still hold stop answering for it. Every child window was destroyed with its own
+    // control before this one.
     ~WindowPeer() override
     {
+        FAccessibleFacts->window = nullptr;
+        FAccessibleFacts->describe = nullptr;
         if (FWindow) {
             SetTarget(FWindow, nullptr);
             DestroyWindow(FWindow);
@@ -46,6 +53,22 @@ public:
     WindowPeer& operator=(const WindowPeer&) = delete;
 
     HWND Window() const override { return FWindow; }
+
+    // The control is going: nothing asks it for its description any more. Peers that report
+    // to their control stop that in ForgetControl.
+    void DetachControl() final
+    {
+        FAccessibleFacts->describe = nullptr;
+        ForgetControl();
+    }
+    // A client asking for the window's accessible object is answered here, whatever the kind
+    // of window; the kinds handle the other messages.
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) final
+    {
+        if (message == WM_GETOBJECT && AnswerAccessibleObject(FAccessibleFacts, wParam, lParam, result))
+            return true;
+        return HandleWindowMessage(message, wParam, lParam, result);
+    }
 
     void SetParent(ControlPeer* parent) override
     {
@@ -84,13 +107,15 @@ public:
         if (Win32Peer* nextPeer = next ? Win32PeerOf(next) : nullptr)
             SetWindowPos(nextPeer->Window(), FWindow, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    // The system's accessibility takes a window's role (and a trackbar's value) from its window
-    // class, and its name from its window text.
+    // The system's accessibility takes a window's role from its window class, and its name from
+    // its window text.
     void SetAccessibleRole(TAccessibleRole) override { }
     void SetAccessibleName(const UnicodeString& name) override { SetWindowTextW(FWindow, Wide(name)); }
-    // The system's accessibility gives no descriptions here.
-    void SetAccessibleDescriber(std::function<UnicodeString()>) override { }
-    void AccessibleDescriptionMayHaveChanged() override { }
+    void SetAccessibleDescriber(std::function<UnicodeString()> describe) override
+    {
+        FAccessibleFacts->describe = std::move(describe);
+    }
+    void AccessibleDescriptionMayHaveChanged() override { AnnounceAccessibleDescription(*FAccessibleFacts); }
     void SetAccessibleLabel(ControlPeer*) override { }
     // An opaque window covers every pixel itself, so nothing is erased first.
     void Invalidate() override { InvalidateRect(FWindow, nullptr, !FOpaque); }
@@ -98,9 +123,14 @@ public:
     bool Focused() const override { return GetFocus() == FWindow; }
 
 protected:
+    virtual void ForgetControl() { }
+    // The messages of the window's own kind; false leaves one to the system's default handling.
+    virtual bool HandleWindowMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
     void Adopt(HWND window)
     {
         FWindow = window;
+        FAccessibleFacts->window = window;
         SetTarget(FWindow, this);
     }
     // A child window without a parent's window stays hidden in the parking window.
@@ -114,6 +144,7 @@ protected:
     }
 
     HWND FWindow = nullptr;
+    std::shared_ptr<AccessibleFacts> FAccessibleFacts = std::make_shared<AccessibleFacts>();
     TColor FColor = clBtnFace;
     bool FOpaque = false;
     bool FWantVisible = false;
