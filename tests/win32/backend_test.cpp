@@ -3,6 +3,7 @@
 // WM_SIZE, labels painted by their parent, the panel's double-buffered, opaque paint, and what
 // a screen reader is given through the windows' accessible objects.
 
+#include "accessible_client.h"
 #include "running_program.h"
 
 #include <MyPanel.h>
@@ -13,13 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <string>
 #include <vector>
 
+using shear::test::AccessibleClient;
 using shear::test::ChildrenOfClass;
 using shear::test::ClientPixels;
+using shear::test::Self;
 
 namespace {
 
@@ -30,66 +32,6 @@ HWND WindowOf(const TControl& control)
 }
 
 std::wstring Wide(const UnicodeString& text) { return std::wstring(text.begin(), text.end()); }
-
-VARIANT Self()
-{
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-// A window's accessible object as a screen reader gets it, through WM_GETOBJECT.
-class AccessibleClient {
-public:
-    explicit AccessibleClient(HWND window)
-    {
-        AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&FObject));
-    }
-    ~AccessibleClient()
-    {
-        if (FObject)
-            FObject->Release();
-    }
-    AccessibleClient(const AccessibleClient&) = delete;
-    AccessibleClient& operator=(const AccessibleClient&) = delete;
-
-    IAccessible* Object() const { return FObject; }
-    std::wstring Name() const
-    {
-        return Read([this](BSTR* text) { return FObject->get_accName(Self(), text); });
-    }
-    std::wstring Value() const
-    {
-        return Read([this](BSTR* text) { return FObject->get_accValue(Self(), text); });
-    }
-    std::wstring Description() const
-    {
-        return Read([this](BSTR* text) { return FObject->get_accDescription(Self(), text); });
-    }
-    HRESULT SetValue(const wchar_t* value) const
-    {
-        BSTR text = value ? SysAllocString(value) : nullptr;
-        HRESULT status = FObject->put_accValue(Self(), text);
-        SysFreeString(text);
-        return status;
-    }
-
-private:
-    // The text a getter gives, or "(none)" where it gives none.
-    template<class Getter>
-    static std::wstring Read(Getter get)
-    {
-        BSTR text = nullptr;
-        HRESULT status = get(&text);
-        std::wstring read = status == S_OK && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
-        SysFreeString(text);
-        return read;
-    }
-
-    IAccessible* FObject = nullptr;
-};
 
 // The windows whose accessible description was announced as changed while it lives.
 class DescriptionAnnouncements {

@@ -1,9 +1,11 @@
 // End to end: the real shearview.exe under Windows (here Wine, on Xvfb), driven from another
 // process as a user would drive it, and checked through the system's own view of its windows:
 // caption, frame and client size, the sliders' ranges and steps, key presses on them, the
-// pixels of the panel, a resize and the close box. Leaves screenshot.bmp (the window after 50
-// key presses, frame included) in the test output folder.
+// pixels of the panel, a resize and the close box, and what a screen reader in another process
+// is told. Leaves screenshot.bmp (the window after 50 key presses, frame included) in the test
+// output folder.
 
+#include "accessible_client.h"
 #include "running_program.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +200,35 @@ TEST_F(ShearViewWindow, PanelShowsTheFigureAndKeysShearIt)
     PressKey(VK_TAB, true);
     PressKey(VK_HOME);
     EXPECT_TRUE(WaitUntil([&] { return Position(FTrackBars[0]) == -300; })) << Position(FTrackBars[0]);
+}
+
+TEST_F(ShearViewWindow, AScreenReaderReadsTheSlidersFactorsAndThePanelsDescription)
+{
+    ComApartment apartment;
+    AccessibleClient slider(FTrackBars[0]);
+    std::vector<HWND> panels = ChildrenOfClass(FWindow, L"TCustomControl");
+    ASSERT_EQ(panels.size(), 1u);
+    AccessibleClient panel(panels[0]);
+    ASSERT_NE(slider.Object(), nullptr);
+    ASSERT_NE(panel.Object(), nullptr);
+
+    EXPECT_EQ(slider.Name(), L"X 成分追加倍率") << "the label's text";
+    EXPECT_EQ(slider.Value(), L"0");
+    EXPECT_EQ(panel.Name(), L"平行四辺形の描画領域");
+    EXPECT_EQ(panel.Description(),
+        L"x' = x + 0.00 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (130, 100), (0, 100); "
+        L"the word KAVRIN is drawn");
+
+    // A value set by the screen reader moves the slider and shears the figure.
+    EXPECT_EQ(slider.SetValue(L"0.75"), S_OK);
+    EXPECT_EQ(Position(FTrackBars[0]), 75);
+    EXPECT_EQ(panel.Description(),
+        L"x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), (75, 100); "
+        L"the word KAVRIN is drawn");
+    EXPECT_EQ(WaitForPixel(FWindow, kCentreX + 76, kCentreY + 100, kFigure), kFigure) << "bottom edge from (75, 100)";
+
+    PressKey(VK_RIGHT);
+    EXPECT_TRUE(WaitUntil([&] { return slider.Value() == L"0.76"; })) << slider.Value();
 }
 
 TEST_F(ShearViewWindow, AClickBesideTheThumbMovesOnePage)

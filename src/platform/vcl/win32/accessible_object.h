@@ -22,7 +22,7 @@ struct AccessibleFacts {
     std::function<UnicodeString()> describe;  // null once the control is gone
     std::optional<AccessibleValueScale> trackBarScale;  // for trackbars only
     bool clientAsked = false;  // a client asked for the window's accessible object
-    std::optional<UnicodeString> toldDescription;  // the description clients last had
+    UnicodeString toldDescription;  // the description clients last had; at first none
 };
 
 // Answers WM_GETOBJECT: for OBJID_CLIENT, the window's standard object with the facts added.
