@@ -22,8 +22,8 @@ public:
     void SetSteps(int lineSize, int pageSize) override;
     void SetOrientation(TTrackBarOrientation orientation) override;
     void SetTicks(TTickStyle style, TTickMark marks, int frequency) override;
-    // The control itself announces each change of its position, so of its value, to
-    // assistive technology.
+    // Clients read and set the value through the window's accessible object; the control
+    // itself announces each change of its position, so of the value, to assistive technology.
     void SetAccessibleValueDivisor(int divisor) override;
 
     void ParentNotified(UINT message) override;
