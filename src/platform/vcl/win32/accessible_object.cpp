@@ -1,6 +1,7 @@
 #include "accessible_object.h"
 
-#include <charconv>
+#include <cwchar>
+#include <iterator>
 #include <new>
 #include <string>
 #include <string_view>
@@ -21,29 +22,30 @@ HRESULT GiveText(std::u16string_view text, BSTR* out)
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
-// The shortest text that reads back as the same number: "0.75", "-3", "75".
+// The value as a screen reader reads it: "0.75", "-3", "75". The C runtime's own formatting
+// and parsing, in its "C" locale (a full stop before the decimals), rather than <charconv>'s,
+// which would link a tenth of a megabyte of tables into the program for these two numbers.
 std::u16string NumberText(double value)
 {
-    char digits[32];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    return error == std::errc() ? std::u16string(digits, end) : std::u16string();
+    wchar_t digits[32];
+    const int length = swprintf(digits, std::size(digits), L"%.15g", value);
+    return length > 0 ? std::u16string(digits, digits + length) : std::u16string();
 }
 
-// A decimal number with optional blanks around it and an optional sign; none for anything else.
+// A number with optional blanks around it and an optional sign; none for anything else.
 std::optional<double> ParseNumber(std::wstring_view text)
 {
-    std::string narrow = Utf8FromWide(text);
-    std::string_view rest = narrow;
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!rest.empty() && blank(rest.front()))
-        rest.remove_prefix(1);
-    while (!rest.empty() && blank(rest.back()))
-        rest.remove_suffix(1);
-    if (rest.starts_with('+'))
-        rest.remove_prefix(1);
-    double value = 0;
-    auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (rest.empty() || error != std::errc() || end != rest.data() + rest.size())
+    auto blank = [](wchar_t c) { return c == L' ' || c == L'\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return std::nullopt;
+    const std::wstring number(text);  // the runtime reads up to a terminating zero
+    wchar_t* end = nullptr;
+    const double value = wcstod(number.c_str(), &end);
+    if (end != number.c_str() + number.size())
         return std::nullopt;
     return value;
 }
