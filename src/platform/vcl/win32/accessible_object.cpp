@@ -9,8 +9,6 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
-#include "window_class.h"
-
 namespace vcl::win32 {
 namespace {
 
