@@ -126,6 +126,15 @@ TEST_F(ApplicationTest, TellsTheDesktopItsEntryAndGivesWindowsTheProgramsIconAft
     EXPECT_FALSE(vcl::qt::WidgetOf(*form)->windowIcon().isNull());
 }
 
+// Whether Application->CreateForm made a form of class T anyway, or left the reference set.
+template<class T>
+bool CreatedAnyway()
+{
+    T* form = nullptr;
+    bool created = Application->CreateForm(&form);
+    return created || form != nullptr;
+}
+
 struct RefusedForm {
     const char* name;
     bool (*create)();
@@ -133,27 +142,12 @@ struct RefusedForm {
 };
 
 const RefusedForm kRefusedForms[] = {
-    {"a layout with an unknown property",
-        [] {
-            TBrokenForm* form = nullptr;
-            bool created = Application->CreateForm(&form);
-            return created || form != nullptr;
-        },
+    {"a layout with an unknown property", CreatedAnyway<TBrokenForm>,
         "vcl_application_test: layout TBROKENFORM, line 3: unexpected text \"Colour\": expected a property of "
         "TBrokenForm\n"},
-    {"a form class without a layout",
-        [] {
-            TNoLayoutForm* form = nullptr;
-            bool created = Application->CreateForm(&form);
-            return created || form != nullptr;
-        },
+    {"a form class without a layout", CreatedAnyway<TNoLayoutForm>,
         "vcl_application_test: layout TNOLAYOUTFORM: the program holds no layout of that name\n"},
-    {"a form class without a registered name",
-        [] {
-            TUnnamedForm* form = nullptr;
-            bool created = Application->CreateForm(&form);
-            return created || form != nullptr;
-        },
+    {"a form class without a registered name", CreatedAnyway<TUnnamedForm>,
         "vcl_application_test: CreateForm: the form's class has no registered name, so no layout can be found "
         "for it (vcl::RegisterClassName names it)\n"},
 };
