@@ -8,7 +8,7 @@
 #include "paint_watch.h"
 
 #include <MyPanel.h>
-#include <qt/qt_peer_access.h>
+#include <qt_peer_access.h>
 
 #include <QTest>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "main_window.h"
 
 #include <MyPanel.h>
-#include <qt/qt_peer_access.h>
+#include <qt_peer_access.h>
 
 #include <chrono>
 

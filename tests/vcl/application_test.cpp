@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "application.h"
-#include "qt/qt_peer_access.h"
+#include "qt_peer_access.h"
 #include "toolkit.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "application.h"
-#include "qt/qt_peer_access.h"
+#include "qt_peer_access.h"
 
 namespace vcl::test {
 

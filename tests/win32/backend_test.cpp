@@ -8,8 +8,8 @@
 
 #include <MyPanel.h>
 #include <Unit1.h>
-#include <font_handles.h>
-#include <window_peer.h>
+#include <win32/control_peer.h>
+#include <win32/font_handles.h>
 
 #include <gtest/gtest.h>
 

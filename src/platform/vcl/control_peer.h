@@ -3,7 +3,7 @@
 // The toolkit's side of one control: its window. The control owns its peer and tells it every
 // change of what the window shows; the peer reports what the user did to the control's own
 // hooks (a trackbar's position, a form's close box and size, a repaint request). Only the
-// backend (vcl/qt) implements peers; the classes above never see the toolkit.
+// backends (vcl/qt, vcl/win32) implement peers; the classes above never see the toolkit.
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 // The seam between the class library and the window system: one Toolkit object makes the
 // controls' windows (peers), runs the event loop and answers what only the window system knows
-// (theme colours, text metrics, the screen). A backend (vcl/qt on Linux) registers itself
+// (theme colours, text metrics, the screen). A backend (vcl/qt on Linux, vcl/win32 on Windows) registers itself
 // with RegisterToolkitBackend; the application object starts it and makes it the active one.
 
 #include <cstddef>

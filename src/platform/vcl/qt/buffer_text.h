@@ -1,5 +1,7 @@
 #pragma once
 
+// Qt only: the Windows backend measures and draws text with the system's own calls in toolkit.cpp.
+//
 // Text measured and drawn with the toolkit's font engine, for canvases: drawing goes straight
 // into a device context's buffer through a QImage over the same pixels.
 

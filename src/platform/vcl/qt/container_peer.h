@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget_peer.h"
+#include "control_peer.h"
 
 namespace vcl::qt {
 

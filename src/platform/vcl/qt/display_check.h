@@ -1,5 +1,7 @@
 #pragma once
 
+// Qt only: an X11 or Wayland session may have no display to open; Windows always has one.
+//
 // Finding out, before Qt is asked, whether there is a display to open; and, when Qt fails to
 // open one all the same, saying so in one line instead of Qt's own abort with its long
 // message.

@@ -1,5 +1,8 @@
 #pragma once
 
+// Qt only: the window system wants the icon's images from the program, where Windows reads the
+// executable's icon resource itself.
+//
 // The program's icon, handed to the windows once the first of them has been painted. The
 // window system takes every image of a window's icon when the window is made, and decoding them
 // (the largest is a 256 x 256 PNG) and copying them to the X server would otherwise come before

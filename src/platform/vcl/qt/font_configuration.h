@@ -1,5 +1,7 @@
 #pragma once
 
+// Qt only: fontconfig is how Linux finds fonts; Windows' font mapper needs no configuration.
+//
 // The process's font configuration, which the toolkit's font database reads (and the drawing
 // layer after it).
 

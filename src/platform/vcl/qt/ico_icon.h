@@ -1,5 +1,7 @@
 #pragma once
 
+// Qt only: Windows reads the executable's icon resource itself.
+//
 // An icon made from an icon group in the ICO container, held in memory (the executable's
 // MAINICON). Its directory is read at once; an image is decoded only when the platform asks
 // for a pixmap of its size, and not kept once it has been handed out. The 32-bit bitmaps

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-#include "widget_peer.h"
+#include "control_peer.h"
 
 namespace vcl::qt {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Qt only: the program's name, for messages on stderr (the Windows backend tells it with its
+// message boxes, win32/program_messages.h).
+
 #include <string>
 
 namespace vcl::qt {

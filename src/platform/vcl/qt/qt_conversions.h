@@ -1,5 +1,8 @@
 #pragma once
 
+// Qt only: the Windows backend hands the layer's UTF-16 text and COLORREF colours to the system
+// as they are.
+//
 // Values of the class library as Qt takes them: UTF-16 text, 0x00BBGGRR colours, rectangles.
 
 #include <QColor>

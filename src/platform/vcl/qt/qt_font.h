@@ -1,5 +1,8 @@
 #pragma once
 
+// The Qt font bridge: Qt builds a QFont from a TFont's facts, where the Windows backend keeps one
+// system font handle per distinct font (win32/font_handles.h).
+//
 // A TFont as the QFont that draws it. The named face comes first when it is installed; then, for
 // character sets of East Asian scripts, faces with that script's glyphs (for SHIFTJIS_CHARSET:
 // IPA P Gothic, then any face with Japanese glyphs), so that text in the script comes out in a

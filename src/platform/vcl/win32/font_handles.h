@@ -1,5 +1,7 @@
 #pragma once
 
+// Windows only: Qt builds its fonts per use (qt/qt_font.h), the system wants one handle per font.
+//
 // The system fonts behind the layer's fonts: one HFONT per distinct face, height, style and
 // character set, made with CreateFontW (the system's font mapper substitutes a face that is not
 // installed, preferring one of the requested character set) and kept until the toolkit ends.

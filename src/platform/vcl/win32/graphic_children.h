@@ -1,11 +1,10 @@
 #pragma once
 
-// Graphic controls: labels have no window of their own. Their parent's window keeps them in a
-// list and paints them, in their font, over its own background, whenever it paints.
+// Windows only, where graphic controls have no window of their own: their parent's window keeps
+// them in a list and paints them, in their font, over its own background, whenever it paints.
 
 #include <vector>
 
-#include "control_peer.h"
 #include "gdi.h"
 
 namespace vcl::win32 {
@@ -25,47 +24,6 @@ public:
 private:
     HWND FHost;
     std::vector<LabelPeer*> FChildren;
-};
-
-// A label: its caption, one line in its font and colour at its bounds, in the parent's window.
-class LabelPeer final : public ControlPeer {
-public:
-    LabelPeer() = default;
-    ~LabelPeer() override;
-
-    void DetachControl() override { }
-    void SetParent(ControlPeer* parent) override;
-    void SetBounds(int left, int top, int width, int height) override;
-    void SetVisible(bool visible) override;
-    void SetEnabled(bool enabled) override;
-    void SetCaption(const UnicodeString& caption) override;
-    void SetFont(const TFont& font) override;
-    void SetColor(TColor) override { }
-    void SetOpaque(bool) override { }
-    void SetTabStop(bool) override { }
-    void SetTabSuccessor(ControlPeer*) override { }
-    // A label without a window is no object of the system's accessibility; the control it
-    // names carries its text as its own name.
-    void SetAccessibleRole(TAccessibleRole) override { }
-    void SetAccessibleName(const UnicodeString&) override { }
-    // The system's accessibility gives no descriptions here.
-    void SetAccessibleDescriber(std::function<UnicodeString()>) override { }
-    void AccessibleDescriptionMayHaveChanged() override { }
-    void SetAccessibleLabel(ControlPeer*) override { }
-    void Invalidate() override;
-    void SetFocus() override { }
-    bool Focused() const override { return false; }
-
-    void Paint(HDC dc) const;
-
-private:
-    GraphicChildren* FHost = nullptr;
-    RECT FBounds {0, 0, 0, 0};
-    UnicodeString FCaption;
-    HFONT FFont = nullptr;
-    COLORREF FTextColor = 0;
-    bool FVisible = false;
-    bool FEnabled = true;
 };
 
 }  // namespace vcl::win32

@@ -1,5 +1,8 @@
 #pragma once
 
+// Windows only: problems go to a message box there, to stderr alone on Linux (qt/process_name.h
+// gives the name only).
+//
 // The program's name and its problems, as Windows programs tell them.
 
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Windows only: the window classes and the window procedure, which Qt's widgets have no need of.
+//
 // The window classes of the backend and the one window procedure behind them. Every window the
 // backend makes for a control belongs to a class named after the layer's class that makes it
 // ("TForm", "TCustomControl", "TWinControl"), registered once, and hands its messages to the

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "form_peer.h"
-#include "widget_peer.h"
+#include "../form_peer.h"
+#include "control_peer.h"
 
 class TForm;
 

@@ -1,18 +1,23 @@
 #pragma once
 
-// The Win32 toolkit behind the class library: the common controls, the backend's window
-// classes and the message loop, between Application->Initialize and the end of Run.
+// The Qt toolkit behind the class library: one QApplication for the program's life between
+// Application->Initialize and the end of Run, and the peers made with it.
 
-#include "toolkit.h"
+#include <QApplication>
 
-namespace vcl::win32 {
+#include <memory>
+#include <string>
 
-class Win32Toolkit final : public Toolkit {
+#include "../toolkit.h"
+#include "first_frame_icon.h"
+
+namespace vcl::qt {
+
+class QtToolkit final : public Toolkit {
 public:
-    // joinedApartment: the toolkit's start put the thread into a COM apartment, which it
-    // leaves when it goes.
-    explicit Win32Toolkit(bool joinedApartment);
-    ~Win32Toolkit() override;
+    // Constructs the QApplication (see display_check.h for a display that fails to open).
+    QtToolkit();
+    ~QtToolkit() override;
 
     std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) override;
     std::unique_ptr<ControlPeer> CreatePaintedPeer(TCustomControl& control) override;
@@ -20,8 +25,6 @@ public:
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& control) override;
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& control) override;
 
-    // GetMessage, TranslateMessage, DispatchMessage; a form's keys go through the dialog
-    // manager first, so Tab and Shift+Tab move between its tab stops.
     void RunLoop() override;
     void Quit() override;
     void ProcessEvents() override;
@@ -31,13 +34,17 @@ public:
     void DrawText(
         HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const override;
 
-    // The primary screen's work area (without the taskbar), and the whole virtual screen.
     TRect ScreenRect() const override;
     TRect DesktopRect() const override;
     bool SetApplicationIcon(std::span<const std::byte> image) override;
 
 private:
-    bool FJoinedApartment;
+    // QApplication keeps references to argc and argv for its whole life.
+    std::string FProgramName;
+    int FArgc = 1;
+    char* FArgv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> FApplication;
+    FirstFrameIcon FIcon;
 };
 
-}  // namespace vcl::win32
+}  // namespace vcl::qt

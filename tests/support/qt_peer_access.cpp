@@ -1,7 +1,7 @@
 #include "qt_peer_access.h"
 
 #include "control.h"
-#include "widget_peer.h"
+#include "qt/control_peer.h"
 
 namespace vcl::qt {
 

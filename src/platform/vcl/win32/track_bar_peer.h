@@ -7,8 +7,8 @@
 // messages pass through the peer first (RouteMessagesToTarget), so that it answers for its
 // accessible value.
 
-#include "track_bar_peer.h"
-#include "window_peer.h"
+#include "../track_bar_peer.h"
+#include "control_peer.h"
 
 class TTrackBar;
 

@@ -1,4 +1,4 @@
-#include "slider_peer.h"
+#include "track_bar_peer.h"
 
 #include <QSignalBlocker>
 
@@ -8,7 +8,7 @@
 
 namespace vcl::qt {
 
-SliderPeer::SliderPeer(TTrackBar& control)
+TrackBarWindowPeer::TrackBarWindowPeer(TTrackBar& control)
     : WidgetPeer<TrackBarPeer>(new WithAccessibleFacts<QSlider>(Qt::Horizontal), Qt::StrongFocus, Qt::ClickFocus),
       FSlider(static_cast<QSlider*>(FWidget.data())),
       FControl(&control)
@@ -20,25 +20,25 @@ SliderPeer::SliderPeer(TTrackBar& control)
     });
 }
 
-void SliderPeer::SetRange(int min, int max, int position)
+void TrackBarWindowPeer::SetRange(int min, int max, int position)
 {
     QSignalBlocker quiet(FSlider);
     FSlider->setRange(min, max);
     FSlider->setValue(position);
 }
 
-void SliderPeer::SetSteps(int lineSize, int pageSize)
+void TrackBarWindowPeer::SetSteps(int lineSize, int pageSize)
 {
     FSlider->setSingleStep(lineSize);
     FSlider->setPageStep(pageSize);
 }
 
-void SliderPeer::SetOrientation(TTrackBarOrientation orientation)
+void TrackBarWindowPeer::SetOrientation(TTrackBarOrientation orientation)
 {
     FSlider->setOrientation(orientation == trVertical ? Qt::Vertical : Qt::Horizontal);
 }
 
-void SliderPeer::SetTicks(TTickStyle style, TTickMark marks, int frequency)
+void TrackBarWindowPeer::SetTicks(TTickStyle style, TTickMark marks, int frequency)
 {
     if (style == tsNone) {
         FSlider->setTickPosition(QSlider::NoTicks);
@@ -53,7 +53,7 @@ void SliderPeer::SetTicks(TTickStyle style, TTickMark marks, int frequency)
     FSlider->setTickInterval(style == tsManual ? std::max(1, range) : std::max(1, frequency));
 }
 
-void SliderPeer::SetAccessibleValueDivisor(int divisor)
+void TrackBarWindowPeer::SetAccessibleValueDivisor(int divisor)
 {
     if (AccessibleFacts* facts = FactsOf(FSlider))
         facts->valueDivisor = divisor;

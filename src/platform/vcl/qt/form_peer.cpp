@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "form_peer.h"
 
 #include <QCloseEvent>
 #include <QWindow>

@@ -1,13 +1,14 @@
-#include "win32_toolkit.h"
+#include "toolkit.h"
 
 #include <commctrl.h>
 
+#include "container_peer.h"
 #include "font_handles.h"
-#include "form_window.h"
-#include "graphic_children.h"
-#include "painted_window.h"
+#include "form_peer.h"
+#include "label_peer.h"
+#include "painted_peer.h"
 #include "program_messages.h"
-#include "trackbar_peer.h"
+#include "track_bar_peer.h"
 
 namespace vcl::win32 {
 namespace {

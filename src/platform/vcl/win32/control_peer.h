@@ -8,9 +8,9 @@
 
 #include <memory>
 
+#include "../control_peer.h"
 #include "accessible_object.h"
 #include "color.h"
-#include "control_peer.h"
 #include "font.h"
 #include "font_handles.h"
 #include "window_class.h"

@@ -5,9 +5,9 @@
 // and its own taskbar button. Its client area holds the form's controls and paints its labels.
 // It reports moves, resizes (where the anchors act) and the close box to the form.
 
-#include "form_peer.h"
+#include "../form_peer.h"
+#include "control_peer.h"
 #include "graphic_children.h"
-#include "window_peer.h"
 
 class TForm;
 

@@ -1,7 +1,7 @@
-#include "form_window.h"
+#include "form_peer.h"
 
+#include "container_peer.h"
 #include "form.h"
-#include "painted_window.h"
 
 namespace vcl::win32 {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "widget_peer.h"
+#include "control_peer.h"
 
 class TCustomControl;
 

@@ -1,4 +1,4 @@
-#include "painted_widget.h"
+#include "painted_peer.h"
 
 #include <QImage>
 #include <QPainter>

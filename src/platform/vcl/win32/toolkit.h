@@ -1,23 +1,18 @@
 #pragma once
 
-// The Qt toolkit behind the class library: one QApplication for the program's life between
-// Application->Initialize and the end of Run, and the peers made with it.
+// The Win32 toolkit behind the class library: the common controls, the backend's window
+// classes and the message loop, between Application->Initialize and the end of Run.
 
-#include <QApplication>
+#include "../toolkit.h"
 
-#include <memory>
-#include <string>
+namespace vcl::win32 {
 
-#include "first_frame_icon.h"
-#include "toolkit.h"
-
-namespace vcl::qt {
-
-class QtToolkit final : public Toolkit {
+class Win32Toolkit final : public Toolkit {
 public:
-    // Constructs the QApplication (see display_check.h for a display that fails to open).
-    QtToolkit();
-    ~QtToolkit() override;
+    // joinedApartment: the toolkit's start put the thread into a COM apartment, which it
+    // leaves when it goes.
+    explicit Win32Toolkit(bool joinedApartment);
+    ~Win32Toolkit() override;
 
     std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) override;
     std::unique_ptr<ControlPeer> CreatePaintedPeer(TCustomControl& control) override;
@@ -25,6 +20,8 @@ public:
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& control) override;
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& control) override;
 
+    // GetMessage, TranslateMessage, DispatchMessage; a form's keys go through the dialog
+    // manager first, so Tab and Shift+Tab move between its tab stops.
     void RunLoop() override;
     void Quit() override;
     void ProcessEvents() override;
@@ -34,17 +31,13 @@ public:
     void DrawText(
         HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const override;
 
+    // The primary screen's work area (without the taskbar), and the whole virtual screen.
     TRect ScreenRect() const override;
     TRect DesktopRect() const override;
     bool SetApplicationIcon(std::span<const std::byte> image) override;
 
 private:
-    // QApplication keeps references to argc and argv for its whole life.
-    std::string FProgramName;
-    int FArgc = 1;
-    char* FArgv[2] = {nullptr, nullptr};
-    std::unique_ptr<QApplication> FApplication;
-    FirstFrameIcon FIcon;
+    bool FJoinedApartment;
 };
 
-}  // namespace vcl::qt
+}  // namespace vcl::win32

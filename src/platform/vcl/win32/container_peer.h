@@ -1,29 +1,14 @@
 #pragma once
 
-// Child windows of windowed controls. A painted control (TCustomControl, so TPanel) draws
-// itself into its off-screen buffer, a DIB section in a memory device context, which one BitBlt
-// then copies to the window; an opaque one is not erased first. A container only holds others:
-// it fills itself with its colour and paints its graphic children.
+// The window of a windowed control that only holds others: it fills itself with its colour and
+// paints its graphic children.
 
+#include "control_peer.h"
 #include "graphic_children.h"
-#include "window_peer.h"
 
-class TCustomControl;
 class TWinControl;
 
 namespace vcl::win32 {
-
-class PaintedPeer final : public WindowPeer<ControlPeer> {
-public:
-    explicit PaintedPeer(TCustomControl& control);
-
-private:
-    void ForgetControl() override { FControl = nullptr; }
-    bool HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void Paint();
-
-    TCustomControl* FControl;
-};
 
 class ContainerPeer final : public WindowPeer<ControlPeer> {
 public:

@@ -7,16 +7,16 @@
 
 #include <QSlider>
 
-#include "track_bar_peer.h"
-#include "widget_peer.h"
+#include "../track_bar_peer.h"
+#include "control_peer.h"
 
 class TTrackBar;
 
 namespace vcl::qt {
 
-class SliderPeer final : public WidgetPeer<TrackBarPeer> {
+class TrackBarWindowPeer final : public WidgetPeer<TrackBarPeer> {
 public:
-    explicit SliderPeer(TTrackBar& control);
+    explicit TrackBarWindowPeer(TTrackBar& control);
 
     void SetRange(int min, int max, int position) override;
     void SetSteps(int lineSize, int pageSize) override;

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "../control_peer.h"
 #include "accessible_interfaces.h"
 #include "accessible_widget.h"
-#include "control_peer.h"
 #include "font.h"
 #include "qt_conversions.h"
 #include "qt_font.h"

@@ -1,4 +1,4 @@
-#include "qt_toolkit.h"
+#include "toolkit.h"
 
 #include <QBuffer>
 #include <QIcon>
@@ -13,14 +13,14 @@
 #include "container_peer.h"
 #include "display_check.h"
 #include "font_configuration.h"
-#include "form_window.h"
+#include "form_peer.h"
 #include "ico_icon.h"
 #include "label_peer.h"
-#include "painted_widget.h"
+#include "painted_peer.h"
 #include "process_name.h"
 #include "qt_conversions.h"
-#include "slider_peer.h"
 #include "system_palette.h"
+#include "track_bar_peer.h"
 
 namespace vcl::qt {
 namespace {
@@ -69,7 +69,7 @@ std::unique_ptr<ControlPeer> QtToolkit::CreateLabelPeer(TLabel&) { return std::m
 
 std::unique_ptr<TrackBarPeer> QtToolkit::CreateTrackBarPeer(TTrackBar& control)
 {
-    return std::make_unique<SliderPeer>(control);
+    return std::make_unique<TrackBarWindowPeer>(control);
 }
 
 std::unique_ptr<FormPeer> QtToolkit::CreateFormPeer(TForm& control)

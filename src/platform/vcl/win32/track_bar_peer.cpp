@@ -1,4 +1,4 @@
-#include "trackbar_peer.h"
+#include "track_bar_peer.h"
 
 #include <commctrl.h>
 

@@ -1,0 +1,49 @@
+#include "painted_peer.h"
+
+#include "custom_control.h"
+
+namespace vcl::win32 {
+
+PaintedPeer::PaintedPeer(TCustomControl& control) : FControl(&control)
+{
+    Adopt(CreateTargetWindow(
+        WindowClassFor(control.ClassName(), ClassKind::Child), 0, WS_CHILD | WS_CLIPSIBLINGS, ParkingWindow(), this));
+}
+
+bool PaintedPeer::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, LRESULT& result)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        // An opaque control covers every pixel itself; a translucent one is drawn over its colour.
+        if (!FOpaque)
+            EraseBackground(reinterpret_cast<HDC>(wParam));
+        result = 1;
+        return true;
+    case WM_PAINT:
+        Paint();
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PaintedPeer::Paint()
+{
+    PAINTSTRUCT paint;
+    HDC target = BeginPaint(FWindow, &paint);
+    if (FControl) {
+        GdiPixelBuffer pixels = FControl->PaintWindow();
+        if (HDC buffer = pixels.bits ? FControl->PaintedDC() : nullptr) {
+            if (FOpaque) {
+                BitBlt(target, 0, 0, pixels.width, pixels.height, buffer, 0, 0, SRCCOPY);
+            } else {
+                BLENDFUNCTION blend {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+                AlphaBlend(target, 0, 0, pixels.width, pixels.height, buffer, 0, 0, pixels.width, pixels.height, blend);
+            }
+        }
+    }
+    EndPaint(FWindow, &paint);
+}
+
+}  // namespace vcl::win32
