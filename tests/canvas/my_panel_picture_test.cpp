@@ -68,21 +68,10 @@ TEST(MyPanelPicture, CornersFollowTheShear)
 TEST(MyPanelPicture, EvenOddFillHatchesTheCornersAndLeavesTheEllipseWhite)
 {
     PanelPicture picture(600, 400, 0.0f, 0.0f);
-    // Any 8 x 8 block of a corner region between the rectangle and the ellipse holds one whole
-    // period of the hatch: 19 or 20 white pixels on the figure colour in our drawing layer.
+    // A corner region between the rectangle and the ellipse holds the hatch's cells, fixed to
+    // the buffer (the figure's corner at (300, 200) is half a cell off the grid across).
     // Inside the ellipse, away from the word, everything is white.
-    int white = picture.Count(2, 2, 9, 9, kWhite);
-    int figure = picture.Count(2, 2, 9, 9, kFigure);
-    EXPECT_EQ(white + figure, 64);
-#ifdef _WIN32
-    // The system's gdiplus.dll has bits of its own: more than its 25 % hatch, fewer than its
-    // 40 % one (Wine's sets 24).
-    EXPECT_GT(white, 16);
-    EXPECT_LT(white, 26);
-#else
-    EXPECT_GE(white, 19);
-    EXPECT_LE(white, 20);
-#endif
+    EXPECT_EQ(picture.HatchMismatches(2, 2, 17, 9), "");
     EXPECT_EQ(picture.Count(50, 12, 80, 20, kWhite), 31 * 9);
 }
 

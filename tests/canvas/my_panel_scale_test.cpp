@@ -136,22 +136,11 @@ constexpr int kHatchLeft = 1, kHatchTop = 1, kHatchRight = 17, kHatchBottom = 9;
 
 TEST(MyPanelAtDisplayScale, TheHatchLooksAsAtScaleOne)
 {
+    // Each pixel of the hatch's cell covers one logical pixel, whatever the scale.
     for (double scale : kScales) {
         SCOPED_TRACE(ScaleName(scale));
         ScaledPicture scaled(344, 251, 0.0f, 0.0f, scale);
-        int white = 0, all = 0;
-        for (int row = DeviceExtent(scaled.halfH + kHatchTop, scale);
-             row < DeviceExtent(scaled.halfH + kHatchBottom, scale); ++row)
-            for (int column = DeviceExtent(scaled.halfW + kHatchLeft, scale);
-                 column < DeviceExtent(scaled.halfW + kHatchRight, scale); ++column) {
-                const std::uint32_t pixel = scaled.picture.AtPixel(column, row);
-                ASSERT_TRUE(pixel == kWhite || pixel == kFigure) << "at " << column << "," << row;
-                white += pixel == kWhite;
-                ++all;
-            }
-        // 19 of the tile's 64 cells are white; cells of unequal width at fractional scales
-        // move the share a little.
-        EXPECT_NEAR(double(white) / all, 19.0 / 64.0, 0.04) << white << " of " << all;
+        EXPECT_EQ(scaled.picture.HatchMismatches(kHatchLeft, kHatchTop, kHatchRight - 1, kHatchBottom - 1), "");
     }
     // At scale 2 each cell of the pattern is a 2 x 2 block where the pixel of scale 1 was.
     ScaledPicture one(344, 251, 0.0f, 0.0f, 1.0);

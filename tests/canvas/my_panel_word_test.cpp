@@ -34,14 +34,11 @@ TEST(MyPanelWord, WordIsDrawnExactlyWhenItsFontIsInstalled)
         EXPECT_EQ(picture.Count(20, 35, 110, 65, kWhite), 91 * 31);
 
     // Everything else is there either way: the outline's far corner and edges, the hatched
-    // corners (one 8 x 8 block is one period of the hatch, 19 or 20 of it white), the axes.
+    // corners (the hatch's cells, fixed to the buffer), the axes.
     EXPECT_EQ(picture.At(130, 100), kFigure);
     EXPECT_EQ(picture.At(130, 50), kFigure);
     EXPECT_EQ(picture.At(65, 100), kFigure);
-    const int hatchWhite = picture.Count(2, 2, 9, 9, kWhite);
-    EXPECT_EQ(hatchWhite + picture.Count(2, 2, 9, 9, kFigure), 64);
-    EXPECT_GE(hatchWhite, 19);
-    EXPECT_LE(hatchWhite, 20);
+    EXPECT_EQ(picture.HatchMismatches(2, 2, 9, 9), "");
     EXPECT_EQ(picture.At(0, -125), kBlack);
     EXPECT_EQ(picture.At(-172, 0), kBlack);
     EXPECT_EQ(picture.At(-50, -50), kWhite);

@@ -1,11 +1,20 @@
 #include "panel_picture.h"
 
+#include <hatch_cells.h>
 #include <widget_test_support.h>
+
+#include <gdiplus_flat.h>
+
+#include <cmath>
+#include <sstream>
 
 namespace shear::test {
 
 PanelPicture::PanelPicture(int width, int height, float xAddValue, float yAddValue, double scale)
-    : FForm(vcl::test::ShowForm(width + 20, height + 20))
+    : FForm(vcl::test::ShowForm(width + 20, height + 20)),
+      FWidth(width),
+      FHeight(height),
+      FScale(scale)
 {
     FPanel = new TMyPanel(FForm.get());
     FPanel->SetParent(FForm.get());
@@ -39,6 +48,25 @@ int PanelPicture::Count(int x0, int y0, int x1, int y1, std::uint32_t color) con
         for (int x = x0; x <= x1; ++x)
             count += At(x, y) == color;
     return count;
+}
+
+std::string PanelPicture::HatchMismatches(int x0, int y0, int x1, int y1) const
+{
+    const test_support::HatchCell& cell = test_support::RecordedHatchCells()[HatchStyle30Percent];
+    const int left = FWidth / 2 + x0, right = FWidth / 2 + x1, top = FHeight / 2 + y0, bottom = FHeight / 2 + y1;
+    auto logical = [this](int device) { return int(std::floor((device + 0.5) / FScale)); };
+    std::ostringstream mismatches;
+    for (int row = int(std::floor(top * FScale)); row < int(std::ceil((bottom + 1) * FScale)); ++row)
+        for (int column = int(std::floor(left * FScale)); column < int(std::ceil((right + 1) * FScale)); ++column) {
+            const int x = logical(column), y = logical(row);
+            if (x < left || x > right || y < top || y > bottom)
+                continue;
+            const std::uint32_t expected = cell.MarkAt(x, y) == '#' ? kWhite : kFigure;
+            if (AtPixel(column, row) != expected)
+                mismatches << "device (" << column << ", " << row << ") is " << std::hex << AtPixel(column, row)
+                           << std::dec << "; ";
+        }
+    return mismatches.str();
 }
 
 void PanelPicture::Save(const char* name) const { vcl::test::SaveForInspection(FPixels, name); }

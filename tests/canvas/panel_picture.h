@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace shear::test {
 
@@ -29,6 +30,11 @@ public:
     int Height() const { return FPixels.height; }
     // How many pixels of the box [x0, x1] x [y0, y1] (centred coordinates) have the colour.
     int Count(int x0, int y0, int x1, int y1, std::uint32_t color) const;
+    // The pixels of the box [x0, x1] x [y0, y1] (centred logical coordinates) that differ from
+    // the figure's hatch: the 30 % cell recorded from Windows, white on the figure's colour,
+    // repeated from the buffer's pixel (0, 0), each of its pixels covering one logical pixel (at
+    // a display scale, the device pixels whose centres lie in it). Empty when all agree.
+    std::string HatchMismatches(int x0, int y0, int x1, int y1) const;
     // Writes the picture as name.png into $TEST_OUTPUT_DIR, for a person to look at.
     void Save(const char* name) const;
 
@@ -38,6 +44,8 @@ private:
     std::unique_ptr<TForm> FForm;
     TMyPanel* FPanel = nullptr;
     GdiPixelBuffer FPixels {};
+    int FWidth, FHeight;  // logical
+    double FScale;
 };
 
 }  // namespace shear::test

@@ -2,9 +2,11 @@
 // the hatch looks like and where it is anchored, and that drawing far beyond the buffer stays
 // inside it. Expected pixels are worked out by hand from the rules: pixel centres on integer
 // coordinates, a centre on an edge belongs to the left/top side, a one-pixel pen is a staircase
-// with both end points, dashes are 3 on and 1 off from the first point.
+// with both end points, dashes are 3 on and 1 off from the first point; a hatch's come from the
+// cells recorded from Windows (tests/fixtures/hatch).
 
 #include "gdiplus_test.h"
+#include "hatch_cells.h"
 #include "test_canvas.h"
 
 #include <gdiplus_flat.h>
@@ -394,52 +396,54 @@ TEST_F(Raster, DashesRunOnAroundTheCornersOfAFigure)
 // Hatches
 // ---------------------------------------------------------------------------------------------
 
-using Tile = std::vector<std::vector<bool>>;  // [y][x], true for the foreground
-
-Tile TileAt(const TestCanvas& canvas, int left, int top)
+// The colour each mark of the recorded cells takes, black on white.
+std::uint32_t BlackOnWhite(char mark)
 {
-    Tile tile(8, std::vector<bool>(8));
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            tile[y][x] = canvas.At(left + x, top + y) == kBlack;
-    return tile;
+    switch (mark) {
+    case '#':
+        return kBlack;
+    case 'l':
+        return 0xFFBFBFBF;
+    case 'd':
+        return 0xFF151515;
+    default:
+        return kWhite;
+    }
 }
 
-TEST_F(Raster, ThirtyPercentHatchIsAnEvenlySpreadEightByEightTile)
+// Every pixel of the canvas against the recorded cell repeated from the device's (0, 0), where
+// the canvas is not still `untouched`; returns how many pixels were painted.
+int ExpectTheCell(const TestCanvas& canvas, const test_support::HatchCell& cell,
+    std::uint32_t (*colorOf)(char) = BlackOnWhite, std::uint32_t untouched = 0)
 {
-    TestCanvas canvas(32, 24);
-    FillWithHatch(canvas, HatchStyle30Percent);
-    Tile tile = TileAt(canvas, 0, 0);
-    int count = 0;
-    for (int y = 0; y < 8; ++y) {
-        int row = 0, column = 0;
-        for (int x = 0; x < 8; ++x) {
-            row += tile[y][x];
-            column += tile[x][y];
+    int painted = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) {
+            if (untouched && canvas.At(x, y) == untouched)
+                continue;
+            ++painted;
+            EXPECT_EQ(canvas.At(x, y), colorOf(cell.MarkAt(x, y)))
+                << cell.name << " at (" << x << ", " << y << "), mark '" << cell.MarkAt(x, y) << "'";
         }
-        EXPECT_TRUE(row == 2 || row == 3) << "row " << y << " holds " << row;
-        EXPECT_TRUE(column == 2 || column == 3) << "column " << y << " holds " << column;
-        count += row;
-    }
-    EXPECT_TRUE(count == 19 || count == 20) << count;
-    // Repeated every 8 pixels both ways, and no 2 x 2 window anywhere is empty or more than
-    // half full: no clumps, no holes.
-    for (int y = 0; y < 23; ++y) {
-        for (int x = 0; x < 31; ++x) {
-            EXPECT_EQ(canvas.At(x, y) == kBlack, tile[y % 8][x % 8]) << "(" << x << ", " << y << ")";
-            int window = (canvas.At(x, y) == kBlack) + (canvas.At(x + 1, y) == kBlack) + (canvas.At(x, y + 1) == kBlack)
-                + (canvas.At(x + 1, y + 1) == kBlack);
-            EXPECT_TRUE(window == 1 || window == 2) << "window at (" << x << ", " << y << ")";
-        }
+    return painted;
+}
+
+const test_support::HatchCell& ThirtyPercent() { return test_support::RecordedHatchCells()[HatchStyle30Percent]; }
+
+TEST_F(Raster, EveryHatchStyleDrawsTheCellWindowsDraws)
+{
+    const auto& cells = test_support::RecordedHatchCells();
+    ASSERT_EQ(int(cells.size()), HatchStyleTotal);
+    for (const test_support::HatchCell& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        TestCanvas canvas(16, 16);
+        FillWithHatch(canvas, HatchStyle(cell.style));
+        ExpectTheCell(canvas, cell);
     }
 }
 
 TEST_F(Raster, HatchIsFixedToTheDeviceWhateverTheTransforms)
 {
-    TestCanvas reference(40, 40);
-    FillWithHatch(reference, HatchStyle30Percent);
-    Tile tile = TileAt(reference, 0, 0);
-
     struct AnchorCase {
         const char* name;
         REAL world[6];
@@ -461,48 +465,20 @@ TEST_F(Raster, HatchIsFixedToTheDeviceWhateverTheTransforms)
         GdipAddPathRectangleI(p, 0, 0, 20, 20);
         GdipTransformPath(p, Matrix(c.path[0], c.path[1], c.path[2], c.path[3], c.path[4], c.path[5]));
         ASSERT_EQ(GdipFillPath(g, Hatch(HatchStyle30Percent, kBlack, kWhite), p), Ok);
-        int filled = 0;
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 40; ++x) {
-                std::uint32_t pixel = canvas.At(x, y);
-                if (pixel == 0xFF808080)
-                    continue;
-                ++filled;
-                EXPECT_EQ(pixel == kBlack, tile[y % 8][x % 8]) << "(" << x << ", " << y << ")";
-            }
-        }
-        EXPECT_GT(filled, 100);
+        EXPECT_GT(ExpectTheCell(canvas, ThirtyPercent(), BlackOnWhite, 0xFF808080), 100);
     }
 }
 
-TEST_F(Raster, EveryHatchStyleHasBothColoursAndThePercentagesTheirShare)
+// The blends mix the two colours per channel, alpha included: black on a transparent
+// background, over white, comes out as the same greys as black on white, and the background
+// pixels leave the white alone.
+TEST_F(Raster, BlendsMixAlphaToo)
 {
-    // Foreground cells per 64 for the percentage styles.
-    const std::pair<HatchStyle, int> shares[] = {
-        {HatchStyle05Percent, 3},
-        {HatchStyle10Percent, 6},
-        {HatchStyle20Percent, 13},
-        {HatchStyle25Percent, 16},
-        {HatchStyle40Percent, 26},
-        {HatchStyle50Percent, 32},
-        {HatchStyle60Percent, 38},
-        {HatchStyle70Percent, 45},
-        {HatchStyle75Percent, 48},
-        {HatchStyle80Percent, 51},
-        {HatchStyle90Percent, 58},
-    };
-    for (int style = HatchStyleMin; style <= HatchStyleMax; ++style) {
-        SCOPED_TRACE("hatch style " + std::to_string(style));
-        TestCanvas canvas(8, 8);
-        FillWithHatch(canvas, HatchStyle(style));
-        int foreground = canvas.Count(kBlack);
-        EXPECT_GT(foreground, 0);
-        EXPECT_EQ(foreground + canvas.Count(kWhite), 64);
-        for (auto [percentStyle, cells] : shares)
-            if (percentStyle == style) {
-                EXPECT_EQ(foreground, cells);
-            }
-    }
+    TestCanvas canvas(16, 16);
+    GpPath* square = Path();
+    GdipAddPathRectangleI(square, 0, 0, 16, 16);
+    ASSERT_EQ(GdipFillPath(Graphics(canvas), Hatch(HatchStyleDiagonalCross, kBlack, 0x00000000), square), Ok);
+    ExpectTheCell(canvas, test_support::RecordedHatchCells()[HatchStyleDiagonalCross]);
 }
 
 // Translucent colours are blended over what the buffer holds (source-over, premultiplied), on
@@ -510,17 +486,11 @@ TEST_F(Raster, EveryHatchStyleHasBothColoursAndThePercentagesTheirShare)
 // black gives 0x7F grey, half-transparent red 0xFF red with 0x7F green and blue.
 TEST_F(Raster, TranslucentColoursBlendOverWhatIsThere)
 {
-    TestCanvas reference(16, 16);
-    FillWithHatch(reference, HatchStyle30Percent);
-    Tile tile = TileAt(reference, 0, 0);
-
     TestCanvas hatched(16, 16);
     GpPath* square = Path();
     GdipAddPathRectangleI(square, 0, 0, 16, 16);
     ASSERT_EQ(GdipFillPath(Graphics(hatched), Hatch(HatchStyle30Percent, 0x80000000, 0x00000000), square), Ok);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            EXPECT_EQ(hatched.At(x, y), tile[y % 8][x % 8] ? 0xFF7F7F7Fu : kWhite) << "(" << x << ", " << y << ")";
+    ExpectTheCell(hatched, ThirtyPercent(), [](char mark) { return mark == '#' ? 0xFF7F7F7Fu : kWhite; });
 
     TestCanvas stroked(8, 3);
     ASSERT_EQ(GdipDrawLineI(Graphics(stroked), Pen(0x80FF0000), 0, 1, 6, 1), Ok);

@@ -3,8 +3,13 @@
 // whatever the library behind the flat API. Only statuses that GDI+ documents are asserted.
 
 #include <gdiplus_objects.h>
+#include <hatch_cells.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,41 +74,67 @@ TEST(GdiplusDll, ShearsPathPointsAsTheMatrixSays)
     }
 }
 
-TEST(GdiplusDll, DrawsIntoAMemoryDeviceContext)
+// A 16 x 16 memory device context filled with a path, through the wrapper classes; the pixels'
+// colours without their alpha byte, [y][x].
+std::vector<std::vector<std::uint32_t>> FillSquare(TGPBrush& brush)
 {
-    HDC dc = CreateMemoryDC(40, 30);
-    ASSERT_NE(dc, nullptr);
+    HDC dc = CreateMemoryDC(20, 20);
+    EXPECT_NE(dc, nullptr);
     {
         TGPGraphics graphics(dc);
-        ASSERT_EQ(graphics.GetLastStatus(), Ok);
-        TGPHatchBrush brush(HatchStyle30Percent, 0xFFFFFFFF, 0xFF004080);
+        EXPECT_EQ(graphics.GetLastStatus(), Ok);
         TGPGraphicsPath path;
-        path.AddRectangle(TGPRect(0, 0, 32, 24));
+        path.AddRectangle(TGPRect(0, 0, 16, 16));
         EXPECT_EQ(graphics.FillPath(&brush, &path), Ok);
     }
     GdiPixelBuffer pixels {};
-    ASSERT_TRUE(GetDCPixelBuffer(dc, &pixels));
-    auto at = [&](int x, int y) {
-        return reinterpret_cast<const std::uint32_t*>(pixels.bits + y * pixels.stride)[x] & 0xFFFFFF;
-    };
-    int white = 0;
-    int figure = 0;
-    for (int y = 0; y < 24; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            white += at(x, y) == 0xFFFFFF;
-            figure += at(x, y) == 0x004080;
-            if (x + 8 < 32 && y + 8 < 24) {
-                EXPECT_EQ(at(x, y), at(x + 8, y + 8)) << "an 8 x 8 pattern fixed to the device, at " << x << "," << y;
-            }
-        }
-    }
-    EXPECT_EQ(white + figure, 32 * 24) << "only the hatch's two colours inside";
-    // The library's own bits: between the densities of its 25 % and 40 % patterns.
-    EXPECT_GE(white, 32 * 24 / 4);
-    EXPECT_LE(white, 32 * 24 * 4 / 10);
-    const auto* outside = reinterpret_cast<const std::uint32_t*>(pixels.bits + 27 * pixels.stride);
-    EXPECT_EQ(outside[36] & 0xFFFFFF, 0u) << "nothing drawn outside the path";
+    EXPECT_TRUE(GetDCPixelBuffer(dc, &pixels));
+    std::vector<std::vector<std::uint32_t>> colors(20, std::vector<std::uint32_t>(20));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            colors[y][x] = reinterpret_cast<const std::uint32_t*>(pixels.bits + y * pixels.stride)[x] & 0xFFFFFF;
     DeleteMemoryDC(dc);
+    return colors;
+}
+
+// The library draws the cells recorded from Windows' own, black on white, fixed to the device.
+// Compared as pictures of marks, so that a failure shows both.
+TEST(GdiplusDll, DrawsTheRecordedHatchCells)
+{
+    const auto& cells = test_support::RecordedHatchCells();
+    ASSERT_EQ(int(cells.size()), HatchStyleTotal);
+    // Wine's gdiplus.dll draws the dark blend 0x161616, one step from Windows' 0x151515.
+    auto markOf = [](std::uint32_t color) {
+        switch (color) {
+        case 0x000000:
+            return '#';
+        case 0xFFFFFF:
+            return '.';
+        case 0xBFBFBF:
+            return 'l';
+        case 0x151515:
+        case 0x161616:
+            return 'd';
+        default:
+            return '?';
+        }
+    };
+    for (const test_support::HatchCell& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        TGPHatchBrush brush(HatchStyle(cell.style), 0xFF000000, 0xFFFFFFFF);
+        const auto colors = FillSquare(brush);
+        std::string drawn = "\n", expected = "\n";
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                drawn += markOf(colors[y][x]);
+                expected += cell.MarkAt(x, y);
+            }
+            drawn += '\n';
+            expected += '\n';
+        }
+        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(colors[18][18], 0u) << "nothing drawn outside the path";
+    }
 }
 
 }  // namespace

@@ -12,12 +12,10 @@ namespace gdiplus_engine {
 
 HatchColors MakeHatchColors(HatchStyle style, ARGB foreground, ARGB background)
 {
-    const HatchTile& tile = HatchTileFor(style);
     HatchColors colors {};
-    std::uint32_t fore = Premultiply(foreground), back = Premultiply(background);
     for (int y = 0; y < kHatchTileSize; ++y)
         for (int x = 0; x < kHatchTileSize; ++x)
-            colors.cells[y * kHatchTileSize + x] = tile.Foreground(x, y) ? fore : back;
+            colors.cells[y * kHatchTileSize + x] = Premultiply(Mix(background, foreground, HatchMixAt(style, x, y)));
     colors.opaque = (foreground >> 24) == 0xFF && (background >> 24) == 0xFF;
     return colors;
 }

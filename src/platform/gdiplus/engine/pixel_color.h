@@ -16,6 +16,18 @@ inline std::uint32_t Premultiply(std::uint32_t argb)
     return (a << 24) | (scale((argb >> 16) & 0xFF) << 16) | (scale((argb >> 8) & 0xFF) << 8) | scale(argb & 0xFF);
 }
 
+// background + (foreground - background) x weight / 255 per channel of two API colours, alpha
+// included, rounded to the nearest.
+inline std::uint32_t Mix(std::uint32_t background, std::uint32_t foreground, std::uint32_t weight)
+{
+    auto channel = [&](int shift) {
+        std::uint32_t b = (background >> shift) & 0xFF;
+        std::uint32_t f = (foreground >> shift) & 0xFF;
+        return ((b * (255 - weight) + f * weight + 127) / 255) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
 // Source-over of a premultiplied colour onto a premultiplied pixel.
 inline std::uint32_t BlendOver(std::uint32_t source, std::uint32_t destination)
 {
