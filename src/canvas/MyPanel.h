@@ -7,10 +7,13 @@
 
 #include <vcl.h>
 
+#include "MyPanelFigure.h"
+
 class TMyPanel : public TPanel {
 private:
     float FXAddValue;  // how much of y is added to x: the matrix term m21
     float FYAddValue;  // how much of x is added to y: the matrix term m12
+    shear::WordOutcome FWordOutcome = shear::WordOutcome::NotPainted;  // set by each paint
 
 public:
     // Both factors start at 0.0, so the first paint shows the figure unsheared. Parent, bounds,
@@ -26,7 +29,7 @@ public:
 
     // What a screen reader is told of the panel: a picture, named after the area it is, and
     // described in numbers that follow the factors (the shear and where the rectangle's corners
-    // land) and say whether the word is drawn. The description is read again at each repaint
+    // land) and say whether the last paint drew the word. The description is read again at each repaint
     // request, so every accepted write of a factor announces the new one.
     TAccessibleRole AccessibleRole() const override { return arGraphic; }
     UnicodeString OwnAccessibleName() const override;

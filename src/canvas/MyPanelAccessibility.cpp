@@ -1,13 +1,11 @@
 // What the panel tells a screen reader: that it is a picture, which area it is, and what the
 // picture shows, in numbers. The description is worked out from the factors as the painting
-// uses them, so it says what is on the screen:
+// uses them, and says what the last paint did with the word, so it says what is on the screen:
 //
 //   x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), (75, 100);
 //   the word KAVRIN is drawn
 
 #include "MyPanel.h"
-
-#include <gdiplus_objects.h>
 
 #include <cmath>
 #include <cstdio>
@@ -58,14 +56,6 @@ std::string Corner(float x, float y)
     return corner;
 }
 
-std::string Ascii(const char16_t* text)
-{
-    std::string ascii;
-    for (; *text; ++text)
-        ascii += char(*text);
-    return ascii;
-}
-
 }  // namespace
 
 UnicodeString TMyPanel::OwnAccessibleName() const { return u"平行四辺形の描画領域"; }
@@ -79,13 +69,21 @@ UnicodeString TMyPanel::AccessibleDescription() const
     text += "; corners " + Corner(0.0f, 0.0f) + ", " + Corner(w, FYAddValue * w) + ", "
         + Corner(w + FXAddValue * h, FYAddValue * w + h) + ", " + Corner(FXAddValue * h, h);
 
-    // The word is left out of the picture exactly when its font family cannot be found.
-    const std::string word = Ascii(shear::kWord);
-    const std::string family = Ascii(shear::kWordFontFamily);
-    TGPFontFamily font(shear::kWordFontFamily);
-    if (font.GetLastStatus() == Ok)
-        text += "; the word " + word + " is drawn";
-    else
-        text += "; the word " + word + " is left out: the font " + family + " is not installed";
+    const std::string word = "the word " + shear::Ascii(shear::kWord);
+    const std::string family = shear::Ascii(shear::kWordFontFamily);
+    switch (FWordOutcome) {
+    case shear::WordOutcome::NotPainted:
+        text += "; the picture is not painted yet";
+        break;
+    case shear::WordOutcome::Drawn:
+        text += "; " + word + " is drawn";
+        break;
+    case shear::WordOutcome::FontMissing:
+        text += "; " + word + " is left out: the font " + family + " is not installed";
+        break;
+    case shear::WordOutcome::NotAdded:
+        text += "; " + word + " is left out: the font " + family + " gave no outline for it";
+        break;
+    }
     return vcl::FromUtf8(text);
 }

@@ -1,10 +1,11 @@
 // The panel's picture. Every drawing object lives for this one paint: created in a fixed order
 // at its start and freed in a fixed order at its end; nothing drawn is kept between paints.
 //
-// No drawing status is examined. Each object keeps its last failure to itself and the paint
-// carries on, so a failed step only leaves its element out: without the "Arial Black" family,
-// for instance, the word is missing and the rectangle, the ellipse, the fill and the axes still
-// appear.
+// No drawing status changes what is drawn. Each object keeps its last failure to itself and
+// the paint carries on, so a failed step only leaves its element out: without the "Arial Black"
+// family, for instance, the word is missing and the rectangle, the ellipse, the fill and the
+// axes still appear. The word's statuses are only recorded, so that what screen readers are
+// told says what this paint did with it.
 
 #include "MyPanel.h"
 
@@ -67,7 +68,11 @@ void TMyPanel::Paint()
     auto H = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
     H->AddRectangle(R);
     H->AddEllipse(R);
-    H->AddString(shear::kWord, -1, F.get(), FontStyleRegular, kWordEmSize, R, S.get());
+    const GpStatus wordAdded = H->AddString(shear::kWord, -1, F.get(), FontStyleRegular, kWordEmSize, R, S.get());
+    const shear::WordOutcome word = wordAdded == Ok ? shear::WordOutcome::Drawn
+        : F->GetLastStatus() != Ok                  ? shear::WordOutcome::FontMissing
+                                                    : shear::WordOutcome::NotAdded;
+    FWordOutcome = word;
 
     // x' = x + FXAddValue * y, y' = FYAddValue * x + y; the points stay sheared in the path and
     // the world translation applies on top when it is drawn.

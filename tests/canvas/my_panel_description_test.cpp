@@ -47,6 +47,7 @@ TEST(MyPanelDescription, IsANamedPictureDescribedByItsShearAndCorners)
         SCOPED_TRACE(c.name);
         panel->SetXAddValue(c.x);
         panel->SetYAddValue(c.y);
+        vcl::test::Settle();  // the paint that says whether the word is drawn
         std::string expected = std::string(c.shear) + "; corners " + c.corners + "; the word KAVRIN is drawn";
         EXPECT_EQ(Utf8(panel->AccessibleDescription()), expected);
         // What a screen reader reads: the description as the last factor write left it.

@@ -1,6 +1,6 @@
 // The word: drawn when the "Arial Black" family is installed, left out cleanly (with everything
-// else still drawn) when it is not, and the panel's description says which. Built twice, once
-// under each test font configuration.
+// else still drawn) when it is not or gives no outline, and the panel's description says which.
+// Built three times, once under each of those test font configurations.
 
 #include "panel_picture.h"
 
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -44,15 +45,19 @@ TEST(MyPanelWord, WordIsDrawnExactlyWhenItsFontIsInstalled)
     EXPECT_EQ(picture.At(-50, -50), kWhite);
 }
 
-TEST(MyPanelWord, DescriptionSaysWhetherTheWordIsDrawn)
+// The description says what the last paint did with the word, which the family lookup alone
+// cannot tell: under italic-arial-black the family is installed and still gives no outline
+// for a regular string.
+TEST(MyPanelWord, DescriptionSaysWhatThePaintDidWithTheWord)
 {
     std::unique_ptr<TForm> form = vcl::test::ShowForm(354, 326);
-    auto* panel = new TMyPanel(form.get());
-    panel->SetParent(form.get());
-    const UnicodeString description = panel->AccessibleDescription();
-    const UnicodeString drawn = u"; the word KAVRIN is drawn";
-    const UnicodeString leftOut = u"; the word KAVRIN is left out: the font Arial Black is not installed";
-    EXPECT_TRUE(description.ends_with(WORD_EXPECTED ? drawn : leftOut));
+    TMyPanel unpainted(form.get());
+    EXPECT_TRUE(unpainted.AccessibleDescription().ends_with(u"; the picture is not painted yet"));
+
+    PanelPicture picture(344, 251, 0.0f, 0.0f);
+    const UnicodeString description = picture.Panel().AccessibleDescription();
+    const UnicodeString expected = vcl::FromUtf8("; " WORD_CLAUSE);
+    EXPECT_TRUE(description.ends_with(expected)) << std::string(description.begin(), description.end());
 }
 
 }  // namespace
