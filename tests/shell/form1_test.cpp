@@ -242,8 +242,8 @@ TEST_F(Form1Test, ArrowKeysOnTheFocusedFirstSliderShearTheFigure)
         QTest::keyClick(&WidgetOf(*Form1->TrackBar1), Qt::Key_Right);
     EXPECT_EQ(Form1->TrackBar1->Position(), 3);
     EXPECT_EQ(FPanel->XAddValue(), 0.03f);
-    QTest::keyClick(&WidgetOf(*Form1->TrackBar1), Qt::Key_PageUp);
-    EXPECT_EQ(FPanel->XAddValue(), float(5 / 100.0));
+    QTest::keyClick(&WidgetOf(*Form1->TrackBar1), Qt::Key_PageUp);  // a page toward Min
+    EXPECT_EQ(FPanel->XAddValue(), float(1 / 100.0));
     EXPECT_EQ(FPanel->YAddValue(), 0.0f);
 }
 

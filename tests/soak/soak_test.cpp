@@ -200,14 +200,14 @@ private:
         const TTrackBar& slider = Slider(i);
         switch (key) {
         case Qt::Key_Right:
-        case Qt::Key_Up:
+        case Qt::Key_Down:
             return Clamped(i, position + slider.LineSize());
         case Qt::Key_Left:
-        case Qt::Key_Down:
+        case Qt::Key_Up:
             return Clamped(i, position - slider.LineSize());
-        case Qt::Key_PageUp:
-            return Clamped(i, position + slider.PageSize());
         case Qt::Key_PageDown:
+            return Clamped(i, position + slider.PageSize());
+        case Qt::Key_PageUp:
             return Clamped(i, position - slider.PageSize());
         case Qt::Key_Home:
             return slider.Min();

@@ -257,7 +257,7 @@ TEST_F(AccessibleForm, KeysMoveTheSliderAsBeforeAndTheValueFollows)
     FSlider->SetFocus();
     for (int press = 0; press < 5; ++press)
         QTest::keyClick(&WidgetOf(*FSlider), Qt::Key_Right);
-    QTest::keyClick(&WidgetOf(*FSlider), Qt::Key_PageUp);
+    QTest::keyClick(&WidgetOf(*FSlider), Qt::Key_PageDown);
     EXPECT_EQ(FSlider->Position(), 7);
     EXPECT_DOUBLE_EQ(AccessibleOf(*FSlider).valueInterface()->currentValue().toDouble(), 0.07);
 }

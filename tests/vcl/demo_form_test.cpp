@@ -74,10 +74,10 @@ TEST(DemoForm, ShowsALabelATrackBarAndAPanelWhereTheLayoutPutsThem)
     EXPECT_GT(labelInk, 40) << "the label's text is drawn";
 
     // An event end to end: a key on the slider, its handler, the panel's caption.
-    QTest::keyClick(&WidgetOf(*DemoForm->TrackBar1), Qt::Key_PageUp);
+    QTest::keyClick(&WidgetOf(*DemoForm->TrackBar1), Qt::Key_PageDown);
     EXPECT_EQ(DemoForm->Panel1->Caption(), u"position 2");
     vcl::test::Settle();
-    vcl::test::SaveForInspection(vcl::test::Grab(*DemoForm), "demo_form_after_page_up");
+    vcl::test::SaveForInspection(vcl::test::Grab(*DemoForm), "demo_form_after_page_down");
 
     delete DemoForm;
     EXPECT_EQ(Application->MainForm(), nullptr);

@@ -1,4 +1,4 @@
-// The trackbar: its position rules, OnChange, and the real slider's keyboard and mouse.
+// The trackbar: its position rules, OnChange, and the real slider's mouse (its keys: track_bar_keys_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -189,39 +189,6 @@ protected:
     TTrackBar* FTrack = nullptr;
     ChangeRecorder FRecorder;
 };
-
-struct KeyCase {
-    const char* name;
-    Qt::Key key;
-    int position;
-};
-
-const KeyCase kKeyCases[] = {
-    {"Right: one line up", Qt::Key_Right, 3},
-    {"Left: one line down", Qt::Key_Left, -3},
-    {"Up: one line up", Qt::Key_Up, 3},
-    {"Down: one line down", Qt::Key_Down, -3},
-    {"Page Up: one page up", Qt::Key_PageUp, 7},
-    {"Page Down: one page down", Qt::Key_PageDown, -7},
-    {"Home: to Min", Qt::Key_Home, -10},
-    {"End: to Max", Qt::Key_End, 10},
-};
-
-TEST_F(TrackBarInput, KeysMoveByLineSizeAndPageSizeAndToTheEnds)
-{
-    for (const KeyCase& c : kKeyCases) {
-        SCOPED_TRACE(c.name);
-        FTrack->SetPosition(0);
-        FRecorder.Positions.clear();
-        QTest::keyClick(&Slider(), c.key);
-        EXPECT_EQ(FTrack->Position(), c.position);
-        EXPECT_EQ(FRecorder.Positions, std::vector<int> {c.position});
-    }
-    // At an end, the key moves nothing and reports nothing.
-    FRecorder.Positions.clear();
-    QTest::keyClick(&Slider(), Qt::Key_End);
-    EXPECT_TRUE(FRecorder.Positions.empty());
-}
 
 TEST_F(TrackBarInput, AClickBesideTheThumbMovesOnePageTowardsIt)
 {

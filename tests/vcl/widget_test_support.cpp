@@ -26,6 +26,13 @@ void Settle()
         Application->ProcessMessages();
 }
 
+void PressKey(const TControl& control, Key key)
+{
+    static constexpr Qt::Key kQtKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+        Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    QTest::keyClick(&WidgetOf(control), kQtKeys[int(key)]);
+}
+
 QWidget& WidgetOf(const TControl& control)
 {
     QWidget* widget = vcl::qt::WidgetOf(control);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "form.h"
+#include "test_keys.h"
 
 namespace vcl::test {
 
@@ -22,6 +23,9 @@ void ShowAndExpose(TForm& form);
 
 // Handles every waiting event, repaints included.
 void Settle();
+
+// Presses and releases the key on the control's window, as the keyboard would.
+void PressKey(const TControl& control, Key key);
 
 QWidget& WidgetOf(const TControl& control);
 

@@ -33,6 +33,15 @@ HWND WindowOf(const TControl& control)
 
 std::wstring Wide(const UnicodeString& text) { return std::wstring(text.begin(), text.end()); }
 
+std::string Utf8(const wchar_t* text)
+{
+    int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(std::size_t(std::max(size, 1)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
+    bytes.pop_back();
+    return bytes;
+}
+
 // The windows whose accessible description was announced as changed while it lives.
 class DescriptionAnnouncements {
 public:
@@ -225,6 +234,30 @@ TEST_F(BackendTest, LabelsArePaintedByTheFormInItsFont)
         for (int x = 10; x < 18; ++x)
             dark += pixels.At(x, y) != background;
     EXPECT_GT(dark, 4);
+}
+
+// The labels' font, as the system's font mapper makes it from the form's ("ＭＳ Ｐゴシック",
+// SHIFTJIS_CHARSET, or the face it picks for that character set), has a glyph of its own for
+// every character of both captions: none is drawn as the missing-glyph box.
+TEST_F(BackendTest, LabelsFontHasAGlyphForEveryCharacterOfTheirCaptions)
+{
+    HDC screen = GetDC(nullptr);
+    for (TLabel* label : {Form1->Label1, Form1->Label2}) {
+        std::wstring caption = Wide(label->Caption());
+        SCOPED_TRACE(Utf8(caption.c_str()));
+        HGDIOBJ previous = SelectObject(screen, vcl::win32::FontHandle(*label->Font()));
+        wchar_t face[LF_FACESIZE] {};
+        GetTextFaceW(screen, LF_FACESIZE, face);
+        std::vector<WORD> glyphs(caption.size());
+        ASSERT_EQ(GetGlyphIndicesW(screen, caption.c_str(), int(caption.size()), glyphs.data(),
+                      GGI_MARK_NONEXISTING_GLYPHS),
+            DWORD(caption.size()));
+        for (std::size_t i = 0; i < caption.size(); ++i)
+            EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for U+" << std::hex << unsigned(caption[i]) << " in the face '"
+                                         << Utf8(face) << "'";
+        SelectObject(screen, previous);
+    }
+    ReleaseDC(nullptr, screen);
 }
 
 TEST_F(BackendTest, PanelPaintsThroughADibSectionAndIsNotErased)

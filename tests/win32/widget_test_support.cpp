@@ -6,6 +6,7 @@
 
 #include "application.h"
 #include "running_program.h"
+#include "win32/control_peer.h"
 
 namespace vcl::test {
 
@@ -19,6 +20,18 @@ void Settle()
 {
     for (int round = 0; round < 3; ++round)
         Application->ProcessMessages();
+}
+
+void PressKey(const TControl& control, Key key)
+{
+    static constexpr WPARAM kVirtualKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END};
+    auto* peer = vcl::win32::Win32PeerOf(control.Peer());
+    if (!peer)
+        return;
+    // Posted, as the system's input queue delivers them: the control handles them in the loop.
+    PostMessageW(peer->Window(), WM_KEYDOWN, kVirtualKeys[int(key)], 1);
+    PostMessageW(peer->Window(), WM_KEYUP, kVirtualKeys[int(key)], LPARAM(0xC0000001u));
+    Settle();
 }
 
 void SaveForInspection(const GdiPixelBuffer& pixels, const char* name)

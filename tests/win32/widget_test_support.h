@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "form.h"
+#include "../vcl/test_keys.h"
 
 namespace vcl::test {
 
@@ -17,6 +18,10 @@ void ShowAndExpose(TForm& form);
 
 // Handles every waiting message, repaints included.
 void Settle();
+
+// Presses and releases the key on the control's window, as the keyboard would, and handles
+// what follows.
+void PressKey(const TControl& control, Key key);
 
 // Saves the pixels as name.bmp in $TEST_OUTPUT_DIR (when set), for a person to look at.
 void SaveForInspection(const GdiPixelBuffer& pixels, const char* name);

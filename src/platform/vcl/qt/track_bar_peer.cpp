@@ -1,5 +1,6 @@
 #include "track_bar_peer.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -7,9 +8,49 @@
 #include "track_bar.h"
 
 namespace vcl::qt {
+namespace {
+
+// The keys as the system trackbar takes them, whatever the orientation: Left and Up one line
+// toward Min, Right and Down one line toward Max, Page Up a page toward Min, Page Down a page
+// toward Max, Home and End to the ends. (The toolkit's own slider moves Up and Page Up toward
+// Max.) Other keys, and keys with a modifier, are the toolkit's.
+QAbstractSlider::SliderAction TrackBarAction(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return QAbstractSlider::SliderNoAction;
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
+    default: return QAbstractSlider::SliderNoAction;
+    }
+}
+
+class TrackBarSlider final : public WithAccessibleFacts<QSlider> {
+public:
+    using WithAccessibleFacts<QSlider>::WithAccessibleFacts;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QAbstractSlider::SliderAction action = TrackBarAction(*event);
+        if (action == SliderNoAction)
+            return QSlider::keyPressEvent(event);
+        // One action, one setValue: valueChanged (so OnChange) only when the value moved.
+        triggerAction(action);
+        event->accept();
+    }
+};
+
+}  // namespace
 
 TrackBarWindowPeer::TrackBarWindowPeer(TTrackBar& control)
-    : WidgetPeer<TrackBarPeer>(new WithAccessibleFacts<QSlider>(Qt::Horizontal), Qt::StrongFocus, Qt::ClickFocus),
+    : WidgetPeer<TrackBarPeer>(new TrackBarSlider(Qt::Horizontal), Qt::StrongFocus, Qt::ClickFocus),
       FSlider(static_cast<QSlider*>(FWidget.data())),
       FControl(&control)
 {
@@ -36,6 +77,8 @@ void TrackBarWindowPeer::SetSteps(int lineSize, int pageSize)
 void TrackBarWindowPeer::SetOrientation(TTrackBarOrientation orientation)
 {
     FSlider->setOrientation(orientation == trVertical ? Qt::Vertical : Qt::Horizontal);
+    // Min at the top, as on the system trackbar, so that Up moves the thumb up toward Min.
+    FSlider->setInvertedAppearance(orientation == trVertical);
 }
 
 void TrackBarWindowPeer::SetTicks(TTickStyle style, TTickMark marks, int frequency)

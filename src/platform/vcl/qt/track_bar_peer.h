@@ -1,8 +1,9 @@
 #pragma once
 
-// A trackbar's window: a QSlider, with the toolkit's keyboard and mouse handling (arrow keys by
-// the single step, page keys and clicks beside the handle by the page step, repeating while the
-// button is held, Home and End to the ends, dragging, the wheel). It reports every value the
+// A trackbar's window: a QSlider. Its keys move it as the system trackbar's do (Left, Up and
+// Page Up toward Min, Right, Down and Page Down toward Max, by the single or the page step;
+// Home and End to the ends); the mouse is the toolkit's (clicks beside the handle by the page
+// step, repeating while the button is held, dragging, the wheel). It reports every value the
 // user gives it to the trackbar; values set from the trackbar are not reported back.
 
 #include <QSlider>
