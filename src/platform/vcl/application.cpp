@@ -11,7 +11,19 @@
 
 namespace {
 
-TApplication TheApplication(nullptr);
+// The one application object is never destroyed. A program's normal end finishes it in Run (or
+// Finalize), while the window system is still there. The only other way out is exit() from
+// inside the event loop: the toolkit's own, when the display is lost ("The X11 connection
+// broke"). The loop's frames are then still on the stack and the window system is gone, so
+// destroying the forms and the toolkit from an exit handler would call into a GUI that no longer
+// works (it crashed there). They are left to the system, as a plain toolkit program's windows
+// on main's stack are, and the process ends with the toolkit's status.
+union ImmortalApplication {
+    ImmortalApplication() : object(nullptr) { }
+    ~ImmortalApplication() { }
+    TApplication object;
+};
+ImmortalApplication TheApplication;
 
 // "TForm1" -> "TFORM1": the resource name of a form class's layout.
 std::string LayoutResourceName(const std::string& className)
@@ -25,7 +37,7 @@ std::string LayoutResourceName(const std::string& className)
 
 }  // namespace
 
-TApplication* Application = &TheApplication;
+TApplication* Application = &TheApplication.object;
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) { }
 
