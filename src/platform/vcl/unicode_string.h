@@ -10,8 +10,7 @@ using UnicodeString = std::u16string;
 
 namespace vcl {
 
-// Widens ASCII identifiers (component names as a layout writes them). Bytes above 0x7F are
-// decoded as UTF-8; a malformed sequence becomes U+FFFD.
+// Widens UTF-8 (component names as a layout writes them); a malformed sequence becomes U+FFFD.
 UnicodeString FromUtf8(std::string_view text);
 
 // Identifiers of the class library compare without regard to ASCII case: "trackbar1change"

@@ -1,5 +1,5 @@
 #include "characters_p.h"
-#include "utf8_p.h"
+#include "text_codec.h"
 #include "value_parser_p.h"
 
 namespace vcl::layout {
@@ -66,7 +66,7 @@ private:
         if (utf8.empty())
             return;
         ExpectNoPendingHigh();
-        AppendUtf16(FText, utf8);
+        text_codec::AppendUtf16(FText, utf8);
     }
 
     void ExpectNoPendingHigh() const

@@ -1,10 +1,9 @@
 #pragma once
 
-// UTF-8 as layout texts use it: checked once before parsing, then decoded run by run.
+// Layout texts are UTF-8 with no NUL byte, checked once before parsing (text_codec decodes).
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace vcl::layout {
@@ -21,9 +20,5 @@ struct EncodingProblem {
 };
 
 std::optional<EncodingProblem> FindEncodingProblem(std::string_view text);
-
-// Appends well-formed UTF-8 (checked by FindEncodingProblem) to `out` as UTF-16; characters
-// beyond U+FFFF become surrogate pairs.
-void AppendUtf16(std::u16string& out, std::string_view utf8);
 
 }  // namespace vcl::layout

@@ -5,8 +5,8 @@
 #include "family_lookup.h"
 #include "font_family_entry.h"
 #include "string_outline.h"
+#include "text_codec.h"
 #include "text_layout.h"
-#include "unicode_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +81,7 @@ FontResult FontLibrary::FindFamily(std::u16string_view name, FontFamilyEntry con
         return answer->second ? FontResult::Ok : FontResult::NotInstalled;
     }
     FontFamilyEntry found;
-    std::optional<std::string> const utf8Name = Utf16ToUtf8(name);
+    std::optional<std::string> const utf8Name = text_codec::Utf16ToUtf8(name);
     FontResult const result = utf8Name ? state_->lookup.Find(*utf8Name, found) : FontResult::NotInstalled;
     // A failure of fontconfig itself is not an answer about the name, so it is not kept.
     if (result == FontResult::Failed)
@@ -92,7 +92,10 @@ FontResult FontLibrary::FindFamily(std::u16string_view name, FontFamilyEntry con
     return result;
 }
 
-std::u16string FontLibrary::FamilyName(FontFamilyEntry const& family) const { return Utf8ToUtf16(family.name); }
+std::u16string FontLibrary::FamilyName(FontFamilyEntry const& family) const
+{
+    return text_codec::Utf8ToUtf16(family.name);
+}
 
 FontResult FontLibrary::Metrics(FontFamilyEntry const& family, FontStyleBits style, FaceMetrics* metrics)
 {

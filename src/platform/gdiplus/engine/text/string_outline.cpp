@@ -1,8 +1,8 @@
 #include "string_outline.h"
 
 #include "glyph_outline.h"
+#include "text_codec.h"
 #include "text_layout.h"
-#include "unicode_text.h"
 
 #include FT_ADVANCES_H
 
@@ -18,7 +18,8 @@ bool CollectGlyphs(FT_Face face, std::u16string_view line, std::vector<GlyphAdva
 {
     glyphs.clear();
     for (std::size_t position = 0; position < line.size();) {
-        char32_t const codePoint = NextCodePoint(line, position).value_or(kReplacementCharacter);
+        char32_t const codePoint
+            = text_codec::NextCodePoint(line, position).value_or(text_codec::kReplacementCharacter);
         // Index 0, .notdef, for a character the face does not map.
         // Font units, because of FT_LOAD_NO_SCALE.
         GlyphAdvance glyph {FT_Get_Char_Index(face, codePoint), 0};
