@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "dc_size.h"
+#include "device_context_p.h"
 #include "gdi.h"
 
 namespace {
@@ -100,3 +100,6 @@ bool SetDCScale(HDC dc, double scale)
 }
 
 double GetDCScale(HDC dc) { return dc ? dc->scale : 1.0; }
+
+// Every device context here has a pixel buffer.
+bool FillWithoutPixelBuffer(HDC, const RECT&, COLORREF) { return false; }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "dc_size.h"
+#include "device_context_p.h"
 #include "gdi.h"
 
 namespace {
@@ -104,4 +104,14 @@ double GetDCScale(HDC dc)
 {
     auto found = dc ? Scales().find(dc) : Scales().end();
     return found == Scales().end() ? 1.0 : found->second;
+}
+
+bool FillWithoutPixelBuffer(HDC dc, const RECT& rect, COLORREF color)
+{
+    HBRUSH brush = CreateSolidBrush(color);
+    if (!brush)
+        return false;
+    bool filled = FillRect(dc, &rect, brush) != 0;
+    DeleteObject(brush);
+    return filled;
 }

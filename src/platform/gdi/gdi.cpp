@@ -1,4 +1,5 @@
 #include "gdi.h"
+#include "device_context_p.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,16 +55,7 @@ bool FillSolidRect(HDC dc, const RECT* rect, COLORREF color)
         FillPixels(buffer, *rect, color);
         return true;
     }
-#ifdef _WIN32
     if (rect->left >= rect->right || rect->top >= rect->bottom)
         return true;
-    HBRUSH brush = CreateSolidBrush(color);
-    if (!brush)
-        return false;
-    bool filled = FillRect(dc, rect, brush) != 0;
-    DeleteObject(brush);
-    return filled;
-#else
-    return false;
-#endif
+    return FillWithoutPixelBuffer(dc, *rect, color);
 }

@@ -1,17 +1,22 @@
 #pragma once
 
 // Device contexts: the surface that both the widget layer (a control's canvas) and the
-// GDI+-style layer (a Graphics created from that canvas) draw on. One header for both systems:
-// - on Windows the types and the device contexts are the system's (<windows.h>: HDC, RECT,
-//   COLORREF, RGB, DeleteDC ...), and a memory device context is a top-down 32-bit DIB section
-//   selected into a compatible DC;
-// - on Linux they are ours, with the same names and layouts, over 32-bit pixel buffers.
-// The helpers below have one name on both, so the code above this layer does not care which.
+// GDI+-style layer (a Graphics created from that canvas) draw on.
 //
-// One pixel format everywhere: 32 bits per pixel, premultiplied alpha, stored as the native
-// 32-bit value 0xAARRGGBB (so B, G, R, A bytes on little-endian machines). That is a 32-bit DIB
-// section's, Cairo's CAIRO_FORMAT_ARGB32 and Qt's QImage::Format_ARGB32_Premultiplied, so one
-// buffer passes between them without conversion.
+// The layer's types:
+// - HDC, a device context: a handle to what is drawn into. A memory device context owns a
+//   buffer of pixels; a buffer device context draws into memory its caller owns.
+// - COLORREF, an opaque colour as the widget layer stores it: 0x00BBGGRR, made by RGB and taken
+//   apart by GetRValue, GetGValue and GetBValue.
+// - RECT, a rectangle in device pixels: left and top inclusive, right and bottom exclusive.
+// - GdiPixelBuffer, the pixels of a device context: rows from the top down, 32 bits a pixel,
+//   premultiplied alpha, each the native 32-bit value 0xAARRGGBB (B, G, R, A bytes on
+//   little-endian machines). That is also Cairo's CAIRO_FORMAT_ARGB32 and Qt's
+//   QImage::Format_ARGB32_Premultiplied, so one buffer passes between them without conversion.
+// The names and layouts are those of the Windows API, so that on Windows the system's own types
+// (<windows.h>) stand in for them and a memory device context is a 32-bit DIB section
+// (dib_section_dc.cpp); elsewhere this header defines them and buffer_dc.cpp implements them.
+// Code above this layer sees one set of names either way.
 //
 // Every function refuses null, negative or inconsistent arguments and reports it in its
 // result (a null handle or false); none of them trusts its input.
@@ -31,7 +36,6 @@
 struct HDC__;
 using HDC = HDC__*;
 
-// A colour as the widget layer stores it: 0x00BBGGRR.
 using COLORREF = std::uint32_t;
 
 constexpr COLORREF RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
@@ -42,7 +46,6 @@ constexpr std::uint8_t GetRValue(COLORREF color) { return std::uint8_t(color); }
 constexpr std::uint8_t GetGValue(COLORREF color) { return std::uint8_t(color >> 8); }
 constexpr std::uint8_t GetBValue(COLORREF color) { return std::uint8_t(color >> 16); }
 
-// A rectangle in device pixels; right and bottom are exclusive.
 struct RECT {
     std::int32_t left;
     std::int32_t top;
@@ -52,18 +55,16 @@ struct RECT {
 
 // A device context over memory the caller owns and keeps alive until DeleteDC. A 0 x 0 buffer
 // may have null bits. Returns null for null bits with a non-empty size, a negative or too large
-// size, or a stride that is not a multiple of 4 or shorter than a row. (Windows has no device
-// context over memory of the caller's; there the memory DC below is the one to use.)
+// size, or a stride that is not a multiple of 4 or shorter than a row. (Not on Windows, whose
+// device contexts draw only into memory of their own: there the memory DC below is the one.)
 HDC CreateBufferDC(void* bits, std::int32_t width, std::int32_t height, std::int32_t stride);
 
-// Releases a device context of ours (and its buffer, when it owns one). False for a null
-// handle. On Windows this is the system's DeleteDC.
+// Releases a device context (and its buffer, when it owns one). False for a null handle.
 bool DeleteDC(HDC dc);
 
 #endif
 
-// What a device context draws into. stride is in bytes, at least width * 4 and a multiple of 4;
-// rows run from the top down.
+// What a device context draws into. stride is in bytes, at least width * 4 and a multiple of 4.
 struct GdiPixelBuffer {
     std::uint8_t* bits;
     std::int32_t width;
@@ -74,27 +75,25 @@ struct GdiPixelBuffer {
 // The largest side a device context accepts; keeps width * height * 4 far from overflow.
 constexpr std::int32_t kMaxDCSide = 1 << 15;
 
-// A device context that owns a buffer of its own, cleared to transparent black (on Windows a
-// DIB section). Returns null for a negative or too large size, or when memory runs out. An
-// empty one (a side of 0) has no bits; on Windows it reads as 0 x 0.
+// A device context that owns a buffer of its own, cleared to transparent black. Returns null
+// for a negative or too large size, or when memory runs out. An empty one (a side of 0) has no
+// bits and reads as 0 x 0.
 HDC CreateMemoryDC(std::int32_t width, std::int32_t height);
 
-// Releases a device context made by CreateMemoryDC, its buffer included (the system's DeleteDC
-// would leave a DIB section behind). False for a null handle.
+// Releases a device context made by CreateMemoryDC, its buffer included (on Windows the
+// system's DeleteDC alone would leave the buffer behind). False for a null handle.
 bool DeleteMemoryDC(HDC dc);
 
-// Reads what the device context draws into. False for a null handle or null out, and on
-// Windows for a device context whose bitmap is not a 32-bit DIB section (one that
-// CreateMemoryDC made is top-down, as the buffer's rows are).
+// Reads what the device context draws into. False for a null handle or null out, and for a
+// device context without a buffer in the layer's pixel format (on Windows, a window's).
 bool GetDCPixelBuffer(HDC dc, GdiPixelBuffer* out);
 
 // The display scale a device context is drawn for: how many device pixels one logical pixel
 // spans (1 on an ordinary screen, 2 on one of twice the density, 1.25 or 1.5 in between). The
 // buffer is in device pixels; drawing layers that take logical coordinates (a control's canvas,
 // a Graphics made from the context) scale them by it, so that a picture drawn at scale 2 is the
-// picture of scale 1 at twice the resolution. A new device context has scale 1. On Linux the
-// scale is kept in the device context; on Windows, where device contexts are the system's, it is
-// kept beside the memory device contexts CreateMemoryDC makes (any other reads 1).
+// picture of scale 1 at twice the resolution. A new device context has scale 1. On Windows only
+// the memory device contexts CreateMemoryDC makes keep a scale (any other reads 1).
 constexpr double kMinDCScale = 0.25;
 constexpr double kMaxDCScale = 8.0;
 
@@ -111,6 +110,6 @@ std::int32_t DeviceExtent(std::int32_t logical, double scale);
 
 // Fills the part of rect that lies inside the buffer with the opaque colour. An empty or
 // inverted rectangle, or one wholly outside, fills nothing and succeeds. False for a null
-// handle or null rect. On Windows a device context without a pixel buffer of ours (a window's)
-// is filled by GDI.
+// handle or null rect. On Windows a device context without a pixel buffer (a window's) is
+// filled by the system.
 bool FillSolidRect(HDC dc, const RECT* rect, COLORREF color);
