@@ -7,7 +7,9 @@
 // The frame counts as painted when the X server shows the panel's white inside the window.
 // Run it on an X server of its own with a black root window (-br), so that a window not yet
 // painted shows black there:
-//   xvfb-run -a -s "-screen 0 1280x1024x24 -br -nolisten tcp" shear_startup_bench
+//   xvfb-run -a -s "-screen 0 1280x1024x24 -br -nolisten tcp" shear_startup_bench [program [reference]]
+// Given paths, it starts that program in place of shearview and that reference in place of the
+// plain Qt window: two builds of the program can so be compared side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +46,10 @@ constexpr int kPanelProbeY = 70 + 2;
 constexpr unsigned long kWhite = 0xFFFFFF;
 constexpr auto kPollInterval = std::chrono::microseconds(250);
 constexpr auto kTimeLimit = std::chrono::seconds(10);
+
+// The two programs started alternately: the one measured, and the one it is compared with.
+const char* TheProgram = SHEARVIEW_PROGRAM;
+const char* TheReference = PLAIN_QT_PROGRAM;
 
 struct StartUp {
     double seconds;  // from before the process was started to its first painted frame
@@ -164,7 +170,7 @@ void BM_WholeProcessStartup(benchmark::State& state)
     XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-    const char* programs[] = {SHEARVIEW_PROGRAM, PLAIN_QT_PROGRAM};
+    const char* programs[] = {TheProgram, TheReference};
     std::vector<double> seconds[2], resident[2];
     const int pairs = int(state.range(0));
     for (auto _ : state) {
@@ -201,4 +207,19 @@ void BM_WholeProcessStartup(benchmark::State& state)
 // One iteration of this many pairs of starts; the time shown is the program's median.
 BENCHMARK(BM_WholeProcessStartup)->Arg(41)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // What Google Benchmark does not take are the programs to compare.
+    if (argc > 1)
+        TheProgram = argv[1];
+    if (argc > 2)
+        TheReference = argv[2];
+    if (argc > 3 || (argc > 1 && argv[1][0] == '-')) {
+        std::fprintf(stderr, "usage: %s [benchmark options] [program [reference]]\n", argv[0]);
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
