@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "control_peer.h"
 #include "label.h"
 #include "panel.h"
 #include "track_bar.h"
@@ -145,18 +146,21 @@ const WindowGeometryCase kWindowGeometryCases[] = {
     {"a move: nothing to tell", 50, 60, 300, 200, 300, 200, 100, 50, 0},
 };
 
+// What the window reports, raised as its peer raises it.
+void ReportGeometry(TForm& form, TRect frame, TSize client) { form.Peer()->Events()->PeerGeometryChanged(frame, client); }
+
 TEST(Form, TheWindowSystemsGeometryReachesAnchoredChildrenOnce)
 {
     for (const WindowGeometryCase& c : kWindowGeometryCases) {
         SCOPED_TRACE(c.name);
         TClientSizeCountingForm form(nullptr);
-        form.PeerGeometryChanged(0, 0, 300, 200, 300, 200);
+        ReportGeometry(form, Bounds(0, 0, 300, 200), {300, 200});
         auto* child = new TPanel(&form);
         child->SetParent(&form);
         child->SetBounds(10, 20, 100, 50);
         child->SetAnchors(TAnchors() << akLeft << akTop << akRight << akBottom);
         form.ClientSizeChanges = 0;
-        form.PeerGeometryChanged(c.frameLeft, c.frameTop, c.frameWidth, c.frameHeight, c.clientWidth, c.clientHeight);
+        ReportGeometry(form, Bounds(c.frameLeft, c.frameTop, c.frameWidth, c.frameHeight), {c.clientWidth, c.clientHeight});
         EXPECT_EQ(form.ClientWidth(), c.clientWidth);
         EXPECT_EQ(form.ClientHeight(), c.clientHeight);
         EXPECT_EQ(child->Width(), c.childWidth);

@@ -264,14 +264,15 @@ TEST_F(BackendTest, PanelPaintsThroughADibSectionAndIsNotErased)
 {
     HWND panel = WindowOf(*FPanel);
     UpdateWindow(panel);
+    // The buffer as the window asks for it.
+    HDC painted = FPanel->Peer()->Events()->PeerPaint(1.0).dc;
     DIBSECTION section {};
-    ASSERT_EQ(
-        GetObjectW(GetCurrentObject(FPanel->PaintedDC(), OBJ_BITMAP), sizeof section, &section), int(sizeof section));
+    ASSERT_EQ(GetObjectW(GetCurrentObject(painted, OBJ_BITMAP), sizeof section, &section), int(sizeof section));
     EXPECT_EQ(section.dsBm.bmWidth, 344);
     EXPECT_EQ(section.dsBm.bmHeight, 251);
     EXPECT_EQ(section.dsBm.bmBitsPixel, 32);
     // Top-down rows: the pixel at (0, 0) is the first in memory.
-    SetPixel(FPanel->PaintedDC(), 0, 0, RGB(1, 2, 3));
+    SetPixel(painted, 0, 0, RGB(1, 2, 3));
     GdiFlush();
     EXPECT_EQ(*static_cast<const std::uint32_t*>(section.dsBm.bmBits) & 0xFFFFFF, 0x010203u);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accessible_peer.h"
 #include "control_peer.h"
 #include "win_control.h"
 
@@ -31,8 +32,10 @@ void TControl::SetParent(TWinControl* AParent)
     if (FParent)
         FParent->RemoveControl(this);
     // The window moves first, so that the new parent can link it into its tab order.
-    if (FPeer)
+    if (FPeer) {
         FPeer->SetParent(AParent ? AParent->Peer() : nullptr);
+        FPeer->SetVisible(WindowShown(AParent));
+    }
     if (AParent)
         AParent->InsertControl(this);
     RecordAnchorOrigin();
@@ -77,7 +80,7 @@ void TControl::SetVisible(bool Value)
     VisibleChanging(Value);
     FVisible = Value;
     if (FPeer)
-        FPeer->SetVisible(Value);
+        FPeer->SetVisible(WindowShown(FParent));
     VisibleChanged();
     AccessibleLayoutChanged();
 }
@@ -150,7 +153,8 @@ void TControl::Invalidate()
         return;
     FPeer->Invalidate();
     UpdateAccessibility();
-    FPeer->AccessibleDescriptionMayHaveChanged();
+    if (vcl::AccessiblePeer* accessible = FPeer->Accessibility())
+        accessible->AccessibleDescriptionMayHaveChanged();
 }
 
 UnicodeString TControl::AccessibleName() const
@@ -187,8 +191,7 @@ void TControl::AttachPeer(std::unique_ptr<vcl::ControlPeer> APeer)
     FPeer->SetCaption(FCaption);
     FPeer->SetOpaque(FControlStyle.Contains(csOpaque));
     FPeer->SetEnabled(FEnabled);
-    FPeer->SetVisible(FVisible);
-    FPeer->SetAccessibleDescriber([this] { return AccessibleDescription(); });
+    FPeer->SetVisible(WindowShown(FParent));
     FToldAccessibility = {};
     UpdateAccessibility();
 }
@@ -199,18 +202,25 @@ void TControl::DetachPeer()
         FPeer->DetachControl();
 }
 
+bool TControl::WindowShown(const TWinControl* AParent) const
+{
+    // A child window without a parent's window would become a top-level window of its own.
+    return FVisible && (IsTopLevel() || (AParent && AParent->Peer()));
+}
+
 void TControl::UpdateAccessibility()
 {
-    if (!FPeer)
+    vcl::AccessiblePeer* accessible = FPeer ? FPeer->Accessibility() : nullptr;
+    if (!accessible)
         return;
     AccessibleState now {AccessibleRole(), AccessibleName(), AccessibleLabel(), true};
     AccessibleState& told = FToldAccessibility;
     if (!told.told || now.role != told.role)
-        FPeer->SetAccessibleRole(now.role);
+        accessible->SetAccessibleRole(now.role);
     if (!told.told || now.name != told.name)
-        FPeer->SetAccessibleName(now.name);
+        accessible->SetAccessibleName(now.name);
     if (!told.told || now.label != told.label)
-        FPeer->SetAccessibleLabel(now.label ? now.label->Peer() : nullptr);
+        accessible->SetAccessibleLabel(now.label ? now.label->Peer() : nullptr);
     told = std::move(now);
 }
 

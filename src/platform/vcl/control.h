@@ -11,6 +11,7 @@
 #include "component.h"
 #include "control_types.h"
 #include "font.h"
+#include "peer_events.h"
 #include "types.h"
 #include "unicode_string.h"
 
@@ -20,7 +21,9 @@ namespace vcl {
 class ControlPeer;
 }
 
-class TControl : public TComponent {
+// The control answers its window's events (vcl::PeerEvents) privately: they are the toolkit's
+// business, not the program's.
+class TControl : public TComponent, private vcl::PeerEvents {
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
@@ -100,6 +103,8 @@ protected:
     };
     void ChangeBounds(int ALeft, int ATop, int AWidth, int AHeight, BoundsChange Change);
 
+    // What the control's window reports to; handed to the toolkit as the window is made.
+    vcl::PeerEvents& EventsForPeer() { return *this; }
     // Gives the control its window and tells the window the control's state.
     void AttachPeer(std::unique_ptr<vcl::ControlPeer> APeer);
     // The window stops reporting; the first destructor of a class the window reports to calls it.
@@ -107,6 +112,10 @@ protected:
     // Tells the window what assistive technology should know of the control, where it changed
     // since the window was last told.
     void UpdateAccessibility();
+
+    // A top-level window shows without a parent's window to stand in; any other stays hidden
+    // until it has one.
+    virtual bool IsTopLevel() const { return false; }
 
     // Hooks for the classes above.
     virtual void ClientSizeChanged() { }
@@ -118,6 +127,9 @@ protected:
 private:
     friend class TWinControl;
 
+    UnicodeString PeerAccessibleDescription() override { return AccessibleDescription(); }
+    // Whether the window shows, with this parent.
+    bool WindowShown(const TWinControl* AParent) const;
     void RecordAnchorOrigin();
     void ApplyAnchors(int ParentClientWidth, int ParentClientHeight);
     void TakeParentFont();

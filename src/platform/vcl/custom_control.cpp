@@ -1,12 +1,12 @@
 #include "custom_control.h"
 
-#include "control_peer.h"
 #include "toolkit.h"
+#include "win_control_peer.h"
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner, NoWindow {})
 {
     if (vcl::Toolkit* toolkit = vcl::ActiveToolkit())
-        AttachPeer(toolkit->CreatePaintedPeer(*this));
+        AttachWindow(toolkit->CreatePaintedPeer(EventsForPeer(), ClassName()));
 }
 
 TCustomControl::~TCustomControl() { DetachPeer(); }
@@ -23,4 +23,10 @@ GdiPixelBuffer TCustomControl::PaintWindow(double scale)
     Paint();
     FCanvas.SetHandle(nullptr);
     return FBuffer.Pixels();
+}
+
+vcl::PaintedBuffer TCustomControl::PeerPaint(double scale)
+{
+    GdiPixelBuffer pixels = PaintWindow(scale);
+    return {pixels, pixels.bits ? FBuffer.Handle() : nullptr};
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// A windowed control that paints itself. The toolkit calls PaintWindow, a fixed routine: it
-// gives the off-screen buffer the control's size (keeping it when the size is the same), erases
-// it unless the control is opaque (csOpaque), and runs Paint with Canvas()->Handle() on the
-// buffer. The toolkit then copies the buffer to the screen.
+// A windowed control that paints itself. Its window asks for the picture (PeerPaint), and gets
+// it from PaintWindow, a fixed routine: it gives the off-screen buffer the control's size
+// (keeping it when the size is the same), erases it unless the control is opaque (csOpaque),
+// and runs Paint with Canvas()->Handle() on the buffer. The window then copies the buffer to
+// the screen.
 
 #include "canvas.h"
 #include "paint_buffer.h"
@@ -20,15 +21,14 @@ public:
     // and returns the pixels for the toolkit to copy; null bits when the control is empty or the
     // buffer could not be had.
     GdiPixelBuffer PaintWindow(double scale = 1.0);
-    // The device context over those pixels, for toolkits that copy from one device context to
-    // another; null when there is no buffer.
-    HDC PaintedDC() const { return FBuffer.Handle(); }
 
 protected:
     // Draws the control. The default leaves the erased buffer as it is.
     virtual void Paint() { }
 
 private:
+    vcl::PaintedBuffer PeerPaint(double scale) override;
+
     vcl::PaintBuffer FBuffer;
     TCanvas FCanvas;
 };

@@ -12,9 +12,9 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, NoWindow {})
     SetBounds(0, 0, 320, 240);
     SetColor(clBtnFace);
     if (vcl::Toolkit* toolkit = vcl::ActiveToolkit()) {
-        std::unique_ptr<vcl::FormPeer> peer = toolkit->CreateFormPeer(*this);
+        std::unique_ptr<vcl::FormPeer> peer = toolkit->CreateFormPeer(EventsForPeer(), ClassName());
         FFormPeer = peer.get();
-        AttachPeer(std::move(peer));
+        AttachWindow(std::move(peer));
         FFormPeer->SetBorderIcons(FBorderIcons);
     }
 }
@@ -47,15 +47,14 @@ void TForm::Close()
     Hide();
 }
 
-void TForm::PeerGeometryChanged(
-    int FrameLeft, int FrameTop, int FrameWidth, int FrameHeight, int NewClientWidth, int NewClientHeight)
+void TForm::PeerGeometryChanged(const TRect& Frame, TSize Client)
 {
     int oldClientWidth = ClientWidth();
     int oldClientHeight = ClientHeight();
-    FFrameExtraWidth = std::max(0, FrameWidth - NewClientWidth);
-    FFrameExtraHeight = std::max(0, FrameHeight - NewClientHeight);
-    ChangeBounds(FrameLeft, FrameTop, NewClientWidth + FFrameExtraWidth, NewClientHeight + FFrameExtraHeight,
-        BoundsChange::ByWindow);
+    FFrameExtraWidth = std::max(0, Frame.Width() - Client.cx);
+    FFrameExtraHeight = std::max(0, Frame.Height() - Client.cy);
+    ChangeBounds(
+        Frame.Left, Frame.Top, Client.cx + FFrameExtraWidth, Client.cy + FFrameExtraHeight, BoundsChange::ByWindow);
     // A frame that appears around an unchanged outer size still changes the client area.
     if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
         ClientSizeChanged();

@@ -59,21 +59,21 @@ public:
     // Hides the form; closing the main form terminates the application.
     void Close();
 
-    // The window reports its frame's position and size and its client size.
-    void PeerGeometryChanged(
-        int FrameLeft, int FrameTop, int FrameWidth, int FrameHeight, int NewClientWidth, int NewClientHeight);
-    // The user pressed the close box; true lets the window close.
-    bool PeerCloseRequested();
-    // Puts the form where Position says (nowhere new for poDesigned), by its outer size as
-    // known now. Done as the form is first shown; a window peer does it again when its window
-    // system gives the frame its final size or place later.
-    void PlaceByPosition();
-
 protected:
+    bool IsTopLevel() const override { return true; }
     void VisibleChanging(bool Showing) override;
     void VisibleChanged() override;
 
 private:
+    // The window reports its frame's position and size and its client size.
+    void PeerGeometryChanged(const TRect& Frame, TSize Client) override;
+    // The user pressed the close box.
+    bool PeerCloseRequested() override;
+    // The window system settled the frame later than the form was placed.
+    void PeerPlaceAgain() override { PlaceByPosition(); }
+    // Puts the form where Position says (nowhere new for poDesigned), by its outer size as
+    // known now. Done as the form is first shown, and again when the window says so.
+    void PlaceByPosition();
     void PlaceOnFirstShow();
     void CentreOn(const TRect& Area);
 

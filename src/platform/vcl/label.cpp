@@ -9,7 +9,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
     SetControlStyle(TControlStyle() << csSetCaption);
     SetBounds(0, 0, 65, 17);
     if (vcl::Toolkit* toolkit = vcl::ActiveToolkit())
-        AttachPeer(toolkit->CreateLabelPeer(*this));
+        AttachPeer(toolkit->CreateLabelPeer(EventsForPeer()));
     // A label read from a layout is sized once it is loaded, in the font the layout gives;
     // measuring it now would load the default font only to measure an empty caption.
     if (!AOwner || !AOwner->ComponentState().Contains(csLoading))

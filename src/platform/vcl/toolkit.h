@@ -2,7 +2,7 @@
 
 // The seam between the class library and the window system: one Toolkit object makes the
 // controls' windows (peers), runs the event loop and answers what only the window system knows
-// (theme colours, text metrics, the screen). A backend (vcl/qt on Linux, vcl/win32 on Windows) registers itself
+// (theme colours, text metrics, the screen). A backend (vcl/qt on Linux, vcl/win32 on Windows, vcl/null for tests) registers itself
 // with RegisterToolkitBackend; the application object starts it and makes it the active one.
 
 #include <cstddef>
@@ -15,29 +15,28 @@
 #include "text_format.h"
 #include "types.h"
 
-class TCustomControl;
 class TFont;
-class TForm;
-class TLabel;
-class TTrackBar;
-class TWinControl;
 
 namespace vcl {
 
 class ControlPeer;
 class FormPeer;
+class PeerEvents;
 class TrackBarPeer;
+class WinControlPeer;
 
 class Toolkit {
 public:
     virtual ~Toolkit() = default;
 
-    // Windows for the controls; each reports to the control it is made for.
-    virtual std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) = 0;
-    virtual std::unique_ptr<ControlPeer> CreatePaintedPeer(TCustomControl& control) = 0;
-    virtual std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& control) = 0;
-    virtual std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& control) = 0;
-    virtual std::unique_ptr<FormPeer> CreateFormPeer(TForm& control) = 0;
+    // Windows for the controls; each reports to the events it is given (its control's).
+    // className names the control's class ("TForm1"), for window systems that give each kind
+    // of window a class of its own. A new window is hidden and has no parent.
+    virtual std::unique_ptr<WinControlPeer> CreateContainerPeer(PeerEvents& events, std::string_view className) = 0;
+    virtual std::unique_ptr<WinControlPeer> CreatePaintedPeer(PeerEvents& events, std::string_view className) = 0;
+    virtual std::unique_ptr<ControlPeer> CreateLabelPeer(PeerEvents& events) = 0;
+    virtual std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(PeerEvents& events) = 0;
+    virtual std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events, std::string_view className) = 0;
 
     // Processes events until Quit is called.
     virtual void RunLoop() = 0;

@@ -10,9 +10,9 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner, NoWindow {})
 {
     SetBounds(0, 0, 150, 45);
     if (vcl::Toolkit* toolkit = vcl::ActiveToolkit()) {
-        std::unique_ptr<vcl::TrackBarPeer> peer = toolkit->CreateTrackBarPeer(*this);
+        std::unique_ptr<vcl::TrackBarPeer> peer = toolkit->CreateTrackBarPeer(EventsForPeer());
         FTrackBarPeer = peer.get();
-        AttachPeer(std::move(peer));
+        AttachWindow(std::move(peer));
         FTrackBarPeer->SetRange(FMin, FMax, FPosition);
         FTrackBarPeer->SetSteps(FLineSize, FPageSize);
         FTrackBarPeer->SetOrientation(FOrientation);

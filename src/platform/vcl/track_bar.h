@@ -59,14 +59,13 @@ public:
     const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
 
-    // The slider reports where the user put it.
-    void PeerPositionChanged(int Value);
-
 protected:
     // Runs OnChange.
     virtual void Changed();
 
 private:
+    // The slider reports where the user put it.
+    void PeerPositionChanged(int Value) override;
     void ChangeRange(int NewMin, int NewMax);
     void ChangePosition(int Value);
     void UpdateTicks();

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "control_peer.h"
 #include "track_bar_types.h"
+#include "win_control_peer.h"
 
 namespace vcl {
 
-// A trackbar's window: a slider. It reports each position the user gives it to
-// TTrackBar::PeerPositionChanged.
-class TrackBarPeer : public ControlPeer {
+// A trackbar's window: a slider. It reports each position the user gives it
+// (PeerPositionChanged); positions set through it are not reported back.
+class TrackBarPeer : public WinControlPeer {
 public:
+    using WinControlPeer::WinControlPeer;
+
     // min <= position <= max always holds.
     virtual void SetRange(int min, int max, int position) = 0;
     // Arrow keys move by lineSize; page keys and clicks beside the thumb by pageSize.

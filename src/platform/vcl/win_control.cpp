@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
-#include "control_peer.h"
 #include "toolkit.h"
+#include "win_control_peer.h"
 
 TWinControl::TWinControl(TComponent* AOwner) : TWinControl(AOwner, NoWindow {})
 {
     if (vcl::Toolkit* toolkit = vcl::ActiveToolkit())
-        AttachPeer(toolkit->CreateContainerPeer(*this));
+        AttachWindow(toolkit->CreateContainerPeer(EventsForPeer(), ClassName()));
 }
 
 TWinControl::TWinControl(TComponent* AOwner, NoWindow) : TControl(AOwner) { }
+
+void TWinControl::AttachWindow(std::unique_ptr<vcl::WinControlPeer> APeer)
+{
+    FWindow = APeer.get();
+    AttachPeer(std::move(APeer));
+}
 
 TWinControl::~TWinControl()
 {
@@ -64,8 +70,8 @@ void TWinControl::SetTabOrder(int Value)
 void TWinControl::SetTabStop(bool Value)
 {
     FTabStop = Value;
-    if (Peer())
-        Peer()->SetTabStop(Value);
+    if (FWindow)
+        FWindow->SetTabStop(Value);
 }
 
 bool TWinControl::CanFocus() const
@@ -78,11 +84,11 @@ bool TWinControl::CanFocus() const
 
 void TWinControl::SetFocus()
 {
-    if (Peer() && CanFocus())
-        Peer()->SetFocus();
+    if (FWindow && CanFocus())
+        FWindow->SetFocus();
 }
 
-bool TWinControl::Focused() const { return Peer() && Peer()->Focused(); }
+bool TWinControl::Focused() const { return FWindow && FWindow->Focused(); }
 
 TWinControl* TWinControl::FirstTabStop() const
 {
@@ -140,8 +146,8 @@ void TWinControl::RemoveControl(TControl* AControl)
 void TWinControl::UpdateTabChain()
 {
     for (std::size_t i = 0; i + 1 < FTabList.size(); ++i)
-        if (FTabList[i]->Peer() && FTabList[i + 1]->Peer())
-            FTabList[i]->Peer()->SetTabSuccessor(FTabList[i + 1]->Peer());
+        if (FTabList[i]->FWindow && FTabList[i + 1]->FWindow)
+            FTabList[i]->FWindow->SetTabSuccessor(FTabList[i + 1]->FWindow);
 }
 
 void TWinControl::UpdateRowLabels()

@@ -8,6 +8,10 @@
 
 #include "control.h"
 
+namespace vcl {
+class WinControlPeer;
+}
+
 class TWinControl : public TControl {
 public:
     // A plain container window.
@@ -42,6 +46,8 @@ protected:
     // For the classes above that make a window of another kind.
     struct NoWindow { };
     TWinControl(TComponent* AOwner, NoWindow);
+    // Gives the control its window (see TControl::AttachPeer).
+    void AttachWindow(std::unique_ptr<vcl::WinControlPeer> APeer);
 
     void ClientSizeChanged() override;
     void FontChanged() override;
@@ -57,6 +63,7 @@ private:
     void UpdateRowLabels();
     TControl* RowLabelOf(const TControl& AControl) const;
 
+    vcl::WinControlPeer* FWindow = nullptr;  // the peer, as a window
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;
     bool FDoubleBuffered = false;

@@ -5,9 +5,12 @@
 namespace vcl::qt {
 
 // The window of a windowed control that only holds others: a plain QWidget.
-class ContainerPeer final : public WidgetPeer<ControlPeer> {
+class ContainerPeer final : public WinWidgetPeer<WinControlPeer> {
 public:
-    ContainerPeer() : WidgetPeer<ControlPeer>(new WithAccessibleFacts<QWidget>, Qt::StrongFocus, Qt::NoFocus) { }
+    explicit ContainerPeer(PeerEvents& events)
+        : WinWidgetPeer<WinControlPeer>(events, new WithAccessibleFacts<QWidget>, Qt::StrongFocus, Qt::NoFocus)
+    {
+    }
 };
 
 }  // namespace vcl::qt

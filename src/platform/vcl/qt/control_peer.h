@@ -1,14 +1,17 @@
 #pragma once
 
 // What every control's window does alike, over one QWidget that the peer owns: bounds,
-// visibility, font, focus, tab order, repaint requests, what assistive technology is told. The
-// kinds of window (form, painted control, label, slider) add their own parts.
+// visibility, font, repaint requests, what assistive technology is told; windowed controls add
+// focus and tab order (WinWidgetPeer). The kinds of window (form, painted control, container,
+// label, slider) add their own parts.
 
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
 
+#include "../accessible_peer.h"
 #include "../control_peer.h"
+#include "../win_control_peer.h"
 #include "accessible_interfaces.h"
 #include "accessible_widget.h"
 #include "font.h"
@@ -31,47 +34,40 @@ inline QWidget* WidgetOfPeer(ControlPeer* peer)
 }
 
 template<class Interface>
-class WidgetPeer : public Interface, public QtPeer {
+class WidgetPeer : public Interface, public AccessiblePeer, public QtPeer {
 public:
-    // Takes the widget, one with accessible facts (WithAccessibleFacts). tabStopPolicy is its
-    // focus policy as a tab stop, otherPolicy otherwise.
-    WidgetPeer(QWidget* widget, Qt::FocusPolicy tabStopPolicy, Qt::FocusPolicy otherPolicy)
-        : FWidget(widget),
-          FTabStopPolicy(tabStopPolicy),
-          FOtherPolicy(otherPolicy)
+    // Takes the widget, one with accessible facts (WithAccessibleFacts), hidden and without a
+    // parent.
+    WidgetPeer(PeerEvents& events, QWidget* widget) : Interface(events), FWidget(widget)
     {
-        FWidget->setFocusPolicy(otherPolicy);
+        if (AccessibleFacts* facts = FactsOf(FWidget))
+            facts->describe = [this] {
+                PeerEvents* control = this->Events();
+                return control ? ToQString(control->PeerAccessibleDescription()) : QString();
+            };
     }
-    // Every child window was destroyed with its own control before this one goes.
-    ~WidgetPeer() override { delete FWidget.data(); }
-
-    QWidget* Widget() const override { return FWidget; }
-
-    // The control is going: nothing asks it for its description any more. Peers that report
-    // to their control stop that in ForgetControl.
-    void DetachControl() final
+    // Every child window was destroyed with its own control before this one goes. The
+    // description is asked for no more as the widget tells assistive technology that it goes.
+    ~WidgetPeer() override
     {
         if (AccessibleFacts* facts = FactsOf(FWidget))
             facts->describe = nullptr;
-        ForgetControl();
+        delete FWidget.data();
     }
+
+    QWidget* Widget() const override { return FWidget; }
 
     void SetParent(ControlPeer* parent) override
     {
         QRect geometry = FWidget->geometry();
         FWidget->setParent(WidgetOfPeer(parent));
         FWidget->setGeometry(geometry);
-        ApplyVisibility();
     }
     void SetBounds(int left, int top, int width, int height) override
     {
         FWidget->setGeometry(left, top, width, height);
     }
-    void SetVisible(bool visible) override
-    {
-        FWantVisible = visible;
-        ApplyVisibility();
-    }
+    void SetVisible(bool visible) override { FWidget->setVisible(visible); }
     void SetEnabled(bool enabled) override { FWidget->setEnabled(enabled); }
     void SetCaption(const UnicodeString&) override { }
     void SetFont(const TFont& font) override
@@ -86,12 +82,9 @@ public:
     }
     void SetColor(TColor) override { }
     void SetOpaque(bool) override { }
-    void SetTabStop(bool tabStop) override { FWidget->setFocusPolicy(tabStop ? FTabStopPolicy : FOtherPolicy); }
-    void SetTabSuccessor(ControlPeer* next) override
-    {
-        if (QWidget* nextWidget = WidgetOfPeer(next))
-            QWidget::setTabOrder(FWidget, nextWidget);
-    }
+    void Invalidate() override { FWidget->update(); }
+
+    AccessiblePeer* Accessibility() override { return this; }
     void SetAccessibleRole(TAccessibleRole role) override
     {
         if (AccessibleFacts* facts = FactsOf(FWidget))
@@ -99,26 +92,37 @@ public:
     }
     // Qt announces each new name itself.
     void SetAccessibleName(const UnicodeString& name) override { FWidget->setAccessibleName(ToQString(name)); }
-    void SetAccessibleDescriber(std::function<UnicodeString()> describe) override
-    {
-        if (AccessibleFacts* facts = FactsOf(FWidget))
-            facts->describe = [describe = std::move(describe)] { return ToQString(describe()); };
-    }
     void AccessibleDescriptionMayHaveChanged() override { AnnounceAccessibleDescription(*FWidget); }
     void SetAccessibleLabel(ControlPeer* label) override { LinkAccessibleLabel(*FWidget, WidgetOfPeer(label)); }
-    void Invalidate() override { FWidget->update(); }
-    void SetFocus() override { FWidget->setFocus(Qt::OtherFocusReason); }
-    bool Focused() const override { return FWidget->hasFocus(); }
 
 protected:
-    virtual void ForgetControl() { }
-
-    // A child window without a parent window would become a top-level window of its own when
-    // shown, so it stays hidden until it has one.
-    virtual void ApplyVisibility() { FWidget->setVisible(FWantVisible && FWidget->parentWidget()); }
-
     QPointer<QWidget> FWidget;
-    bool FWantVisible = false;
+};
+
+// A windowed control's widget: it takes the focus, by Tab too while it is a tab stop.
+template<class Interface>
+class WinWidgetPeer : public WidgetPeer<Interface> {
+public:
+    // tabStopPolicy is the widget's focus policy as a tab stop, otherPolicy otherwise.
+    WinWidgetPeer(PeerEvents& events, QWidget* widget, Qt::FocusPolicy tabStopPolicy, Qt::FocusPolicy otherPolicy)
+        : WidgetPeer<Interface>(events, widget),
+          FTabStopPolicy(tabStopPolicy),
+          FOtherPolicy(otherPolicy)
+    {
+        widget->setFocusPolicy(otherPolicy);
+    }
+
+    void SetTabStop(bool tabStop) override
+    {
+        this->FWidget->setFocusPolicy(tabStop ? FTabStopPolicy : FOtherPolicy);
+    }
+    void SetTabSuccessor(WinControlPeer* next) override
+    {
+        if (QWidget* nextWidget = WidgetOfPeer(next))
+            QWidget::setTabOrder(this->FWidget, nextWidget);
+    }
+    void SetFocus() override { this->FWidget->setFocus(Qt::OtherFocusReason); }
+    bool Focused() const override { return this->FWidget->hasFocus(); }
 
 private:
     Qt::FocusPolicy FTabStopPolicy;

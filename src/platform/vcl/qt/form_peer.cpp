@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "form.h"
-
 namespace vcl::qt {
 
 namespace {
@@ -18,7 +16,7 @@ constexpr int kFrameChecks = 20;
 
 }  // namespace
 
-FormWindow::FormWindow(TForm* form) : QWidget(nullptr, WindowFlagsFor(TBorderIcons() << biSystemMenu)), FForm(form)
+FormWindow::FormWindow() : QWidget(nullptr, WindowFlagsFor(TBorderIcons() << biSystemMenu))
 {
     setAutoFillBackground(true);
     FFrameWatch.setInterval(kFrameCheckIntervalMs);
@@ -31,7 +29,8 @@ FormWindow::FormWindow(TForm* form) : QWidget(nullptr, WindowFlagsFor(TBorderIco
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
-    if (!FForm || FForm->PeerCloseRequested())
+    PeerEvents* form = Form();
+    if (!form || form->PeerCloseRequested())
         event->accept();
     else
         event->ignore();
@@ -67,7 +66,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void FormWindow::PlaceAgainWhenFramed() { FPlaceWhenFramed = FForm && FForm->Position() != poDesigned; }
+void FormWindow::Placed(int left, int top) { FFormPlace = {left, top}; }
+
+// A form that stays where it was designed does nothing when asked to place itself again.
+void FormWindow::PlaceAgainWhenFramed() { FPlaceWhenFramed = Form() != nullptr; }
 
 void FormWindow::WatchForFrame()
 {
@@ -87,37 +89,37 @@ bool FormWindow::HasFrame() const
 
 void FormWindow::ReportGeometry()
 {
-    if (!FForm || FApplyingBounds)
+    PeerEvents* form = Form();
+    if (!form || FApplyingBounds)
         return;
     QRect frame = frameGeometry();
-    FForm->PeerGeometryChanged(frame.x(), frame.y(), frame.width(), frame.height(), width(), height());
-    FollowLateFrame();
+    FFormPlace = frame.topLeft();
+    form->PeerGeometryChanged(Bounds(frame.x(), frame.y(), frame.width(), frame.height()), {width(), height()});
+    FollowLateFrame(*form);
 }
 
-void FormWindow::FollowLateFrame()
+void FormWindow::FollowLateFrame(PeerEvents& form)
 {
     if (FPlaceWhenFramed && HasFrame()) {
         // Centred by the client size alone: centred again, once, by the real outer size.
         FPlaceWhenFramed = false;
-        FForm->PlaceByPosition();
+        form.PeerPlaceAgain();
         FCheckPlacementOnScreen = true;
-        FPlacedLeft = FForm->Left();
-        FPlacedTop = FForm->Top();
+        FPlacedAgain = FFormPlace;
     } else if (FCheckPlacementOnScreen && windowHandle() && windowHandle()->isExposed()) {
         // On screen now, with the frame settled: placed once more if it landed elsewhere.
         FCheckPlacementOnScreen = false;
-        if (FForm->Left() != FPlacedLeft || FForm->Top() != FPlacedTop)
-            FForm->PlaceByPosition();
+        if (FFormPlace != FPlacedAgain)
+            form.PeerPlaceAgain();
     }
 }
 
-FormWindowPeer::FormWindowPeer(TForm& form)
-    : WidgetPeer<FormPeer>(new FormWindow(&form), Qt::NoFocus, Qt::NoFocus),
+FormWindowPeer::FormWindowPeer(PeerEvents& events)
+    : WinWidgetPeer<FormPeer>(events, new FormWindow, Qt::NoFocus, Qt::NoFocus),
       FWindow(static_cast<FormWindow*>(FWidget.data()))
 {
+    FWindow->SetPeer(*this);
 }
-
-void FormWindowPeer::ForgetControl() { FWindow->Detach(); }
 
 void FormWindowPeer::SetBounds(int left, int top, int width, int height)
 {
@@ -125,6 +127,7 @@ void FormWindowPeer::SetBounds(int left, int top, int width, int height)
     QRect client = FWindow->geometry();
     int extraWidth = frame.width() - client.width();
     int extraHeight = frame.height() - client.height();
+    FWindow->Placed(left, top);
     FWindow->SetApplyingBounds(true);
     FWindow->move(left, top);
     FWindow->resize(std::max(0, width - extraWidth), std::max(0, height - extraHeight));

@@ -18,16 +18,17 @@
 #include "../form_peer.h"
 #include "control_peer.h"
 
-class TForm;
-
 namespace vcl::qt {
 
 class FormWindow final : public QWidget, public AccessibleWidget {
 public:
-    explicit FormWindow(TForm* form);
-    void Detach() { FForm = nullptr; }
+    FormWindow();
+    // The peer whose events the window reports to; none at first.
+    void SetPeer(const ControlPeer& peer) { FPeer = &peer; }
     // While the peer applies the form's own bounds, the window's echo of them is not reported.
     void SetApplyingBounds(bool applying) { FApplyingBounds = applying; }
+    // The form put its frame here.
+    void Placed(int left, int top);
     // The form is being placed by its Position before the window system has told the frame.
     void PlaceAgainWhenFramed();
 
@@ -39,24 +40,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    PeerEvents* Form() const { return FPeer ? FPeer->Events() : nullptr; }
     void ReportGeometry();
-    void FollowLateFrame();
+    void FollowLateFrame(PeerEvents& form);
     void WatchForFrame();
     bool HasFrame() const;
 
-    TForm* FForm;
+    const ControlPeer* FPeer = nullptr;
     bool FApplyingBounds = false;
+    QPoint FFormPlace;  // where the form's frame stands as the form knows it, told or reported
     bool FPlaceWhenFramed = false;  // placed by Position before the frame was known
     bool FCheckPlacementOnScreen = false;  // placed again by the frame; see FollowLateFrame
-    int FPlacedLeft = 0;
-    int FPlacedTop = 0;
+    QPoint FPlacedAgain;  // where the form put its frame when placed again by the frame
     QTimer FFrameWatch;
     int FFrameChecks = 0;
 };
 
-class FormWindowPeer final : public WidgetPeer<FormPeer> {
+class FormWindowPeer final : public WinWidgetPeer<FormPeer> {
 public:
-    explicit FormWindowPeer(TForm& form);
+    explicit FormWindowPeer(PeerEvents& events);
 
     void SetParent(ControlPeer*) override { }
     // left and top place the frame; width and height are the frame's, the client area is
@@ -66,10 +68,6 @@ public:
     void SetColor(TColor color) override;
     void SetBorderIcons(TBorderIcons icons) override;
     TSize CreateFrame() override;
-
-protected:
-    void ForgetControl() override;
-    void ApplyVisibility() override { FWidget->setVisible(FWantVisible); }
 
 private:
     FormWindow* FWindow;

@@ -2,8 +2,8 @@
 
 namespace vcl::qt {
 
-LabelPeer::LabelPeer()
-    : WidgetPeer<ControlPeer>(new WithAccessibleFacts<QLabel>, Qt::NoFocus, Qt::NoFocus),
+LabelPeer::LabelPeer(PeerEvents& events)
+    : WidgetPeer<ControlPeer>(events, new WithAccessibleFacts<QLabel>),
       FLabel(static_cast<QLabel*>(FWidget.data()))
 {
     // Captions are text, never markup: "<b>" shows as written.

@@ -11,7 +11,7 @@ namespace vcl::qt {
 
 class LabelPeer final : public WidgetPeer<ControlPeer> {
 public:
-    LabelPeer();
+    explicit LabelPeer(PeerEvents& events);
     void SetCaption(const UnicodeString& caption) override { FLabel->setText(ToQString(caption)); }
 
 private:

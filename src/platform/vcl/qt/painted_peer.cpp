@@ -3,11 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "custom_control.h"
-
 namespace vcl::qt {
-
-PaintedWidget::PaintedWidget(TCustomControl* control) : FControl(control) { }
 
 void PaintedWidget::SetOpaque(bool opaque)
 {
@@ -18,12 +14,13 @@ void PaintedWidget::SetOpaque(bool opaque)
 
 void PaintedWidget::paintEvent(QPaintEvent*)
 {
-    if (!FControl)
+    PeerEvents* control = FPeer ? FPeer->Events() : nullptr;
+    if (!control)
         return;
     // At a display scale the buffer is in device pixels, so the picture is drawn at the
     // screen's own resolution and copied pixel for pixel.
     const qreal scale = devicePixelRatioF();
-    GdiPixelBuffer pixels = FControl->PaintWindow(scale);
+    GdiPixelBuffer pixels = control->PeerPaint(scale).pixels;
     if (!pixels.bits)
         return;
     // The buffer's format is Qt's premultiplied ARGB32, so the image is a view, not a copy. An
@@ -38,10 +35,11 @@ void PaintedWidget::paintEvent(QPaintEvent*)
     painter.drawImage(QPointF(0, 0), image);
 }
 
-PaintedPeer::PaintedPeer(TCustomControl& control)
-    : WidgetPeer<ControlPeer>(new PaintedWidget(&control), Qt::StrongFocus, Qt::NoFocus),
+PaintedPeer::PaintedPeer(PeerEvents& events)
+    : WinWidgetPeer<WinControlPeer>(events, new PaintedWidget, Qt::StrongFocus, Qt::NoFocus),
       FPainted(static_cast<PaintedWidget*>(FWidget.data()))
 {
+    FPainted->SetPeer(*this);
 }
 
 }  // namespace vcl::qt

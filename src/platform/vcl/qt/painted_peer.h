@@ -8,32 +8,28 @@
 
 #include "control_peer.h"
 
-class TCustomControl;
-
 namespace vcl::qt {
 
 class PaintedWidget final : public QWidget, public AccessibleWidget {
 public:
-    explicit PaintedWidget(TCustomControl* control);
-    void Detach() { FControl = nullptr; }
+    // The peer whose events the widget asks for its picture; none at first.
+    void SetPeer(const ControlPeer& peer) { FPeer = &peer; }
     void SetOpaque(bool opaque);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TCustomControl* FControl;
+    const ControlPeer* FPeer = nullptr;
     bool FOpaque = false;
 };
 
-class PaintedPeer final : public WidgetPeer<ControlPeer> {
+class PaintedPeer final : public WinWidgetPeer<WinControlPeer> {
 public:
-    explicit PaintedPeer(TCustomControl& control);
+    explicit PaintedPeer(PeerEvents& events);
     void SetOpaque(bool opaque) override { FPainted->SetOpaque(opaque); }
 
 private:
-    void ForgetControl() override { FPainted->Detach(); }
-
     PaintedWidget* FPainted;
 };
 

@@ -58,23 +58,26 @@ QtToolkit::QtToolkit() : FProgramName(ProcessName())
 
 QtToolkit::~QtToolkit() { RemoveAccessibleInterfaces(); }
 
-std::unique_ptr<ControlPeer> QtToolkit::CreateContainerPeer(TWinControl&) { return std::make_unique<ContainerPeer>(); }
-
-std::unique_ptr<ControlPeer> QtToolkit::CreatePaintedPeer(TCustomControl& control)
+std::unique_ptr<WinControlPeer> QtToolkit::CreateContainerPeer(PeerEvents& events, std::string_view)
 {
-    return std::make_unique<PaintedPeer>(control);
+    return std::make_unique<ContainerPeer>(events);
 }
 
-std::unique_ptr<ControlPeer> QtToolkit::CreateLabelPeer(TLabel&) { return std::make_unique<LabelPeer>(); }
-
-std::unique_ptr<TrackBarPeer> QtToolkit::CreateTrackBarPeer(TTrackBar& control)
+std::unique_ptr<WinControlPeer> QtToolkit::CreatePaintedPeer(PeerEvents& events, std::string_view)
 {
-    return std::make_unique<TrackBarWindowPeer>(control);
+    return std::make_unique<PaintedPeer>(events);
 }
 
-std::unique_ptr<FormPeer> QtToolkit::CreateFormPeer(TForm& control)
+std::unique_ptr<ControlPeer> QtToolkit::CreateLabelPeer(PeerEvents& events) { return std::make_unique<LabelPeer>(events); }
+
+std::unique_ptr<TrackBarPeer> QtToolkit::CreateTrackBarPeer(PeerEvents& events)
 {
-    return std::make_unique<FormWindowPeer>(control);
+    return std::make_unique<TrackBarWindowPeer>(events);
+}
+
+std::unique_ptr<FormPeer> QtToolkit::CreateFormPeer(PeerEvents& events, std::string_view)
+{
+    return std::make_unique<FormWindowPeer>(events);
 }
 
 void QtToolkit::RunLoop()

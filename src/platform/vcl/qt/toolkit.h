@@ -19,11 +19,11 @@ public:
     QtToolkit();
     ~QtToolkit() override;
 
-    std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) override;
-    std::unique_ptr<ControlPeer> CreatePaintedPeer(TCustomControl& control) override;
-    std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& control) override;
-    std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& control) override;
-    std::unique_ptr<FormPeer> CreateFormPeer(TForm& control) override;
+    std::unique_ptr<WinControlPeer> CreateContainerPeer(PeerEvents& events, std::string_view className) override;
+    std::unique_ptr<WinControlPeer> CreatePaintedPeer(PeerEvents& events, std::string_view className) override;
+    std::unique_ptr<ControlPeer> CreateLabelPeer(PeerEvents& events) override;
+    std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(PeerEvents& events) override;
+    std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events, std::string_view className) override;
 
     void RunLoop() override;
     void Quit() override;

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "track_bar.h"
-
 namespace vcl::qt {
 namespace {
 
@@ -49,15 +47,14 @@ protected:
 
 }  // namespace
 
-TrackBarWindowPeer::TrackBarWindowPeer(TTrackBar& control)
-    : WidgetPeer<TrackBarPeer>(new TrackBarSlider(Qt::Horizontal), Qt::StrongFocus, Qt::ClickFocus),
-      FSlider(static_cast<QSlider*>(FWidget.data())),
-      FControl(&control)
+TrackBarWindowPeer::TrackBarWindowPeer(PeerEvents& events)
+    : WinWidgetPeer<TrackBarPeer>(events, new TrackBarSlider(Qt::Horizontal), Qt::StrongFocus, Qt::ClickFocus),
+      FSlider(static_cast<QSlider*>(FWidget.data()))
 {
     // The slider is the connection's context: the connection ends with it.
     QObject::connect(FSlider, &QSlider::valueChanged, FSlider, [this](int value) {
-        if (FControl)
-            FControl->PeerPositionChanged(value);
+        if (PeerEvents* control = Events())
+            control->PeerPositionChanged(value);
     });
 }
 

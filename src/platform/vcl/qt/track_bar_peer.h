@@ -11,13 +11,11 @@
 #include "../track_bar_peer.h"
 #include "control_peer.h"
 
-class TTrackBar;
-
 namespace vcl::qt {
 
-class TrackBarWindowPeer final : public WidgetPeer<TrackBarPeer> {
+class TrackBarWindowPeer final : public WinWidgetPeer<TrackBarPeer> {
 public:
-    explicit TrackBarWindowPeer(TTrackBar& control);
+    explicit TrackBarWindowPeer(PeerEvents& events);
 
     void SetRange(int min, int max, int position) override;
     void SetSteps(int lineSize, int pageSize) override;
@@ -26,10 +24,7 @@ public:
     void SetAccessibleValueDivisor(int divisor) override;
 
 private:
-    void ForgetControl() override { FControl = nullptr; }
-
     QSlider* FSlider;
-    TTrackBar* FControl;
 };
 
 }  // namespace vcl::qt

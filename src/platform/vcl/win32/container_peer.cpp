@@ -1,12 +1,12 @@
 #include "container_peer.h"
 
-#include "win_control.h"
-
 namespace vcl::win32 {
 
-ContainerPeer::ContainerPeer(TWinControl& control) : FGraphics(nullptr)
+ContainerPeer::ContainerPeer(PeerEvents& events, std::string_view className)
+    : WindowPeer<WinControlPeer>(events),
+      FGraphics(nullptr)
 {
-    Adopt(CreateTargetWindow(WindowClassFor(control.ClassName(), ClassKind::Child), WS_EX_CONTROLPARENT,
+    Adopt(CreateTargetWindow(WindowClassFor(className, ClassKind::Child), WS_EX_CONTROLPARENT,
         WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, ParkingWindow(), this));
     FGraphics = GraphicChildren(FWindow);
 }

@@ -6,13 +6,11 @@
 #include "control_peer.h"
 #include "graphic_children.h"
 
-class TWinControl;
-
 namespace vcl::win32 {
 
-class ContainerPeer final : public WindowPeer<ControlPeer> {
+class ContainerPeer final : public WindowPeer<WinControlPeer> {
 public:
-    explicit ContainerPeer(TWinControl& control);
+    ContainerPeer(PeerEvents& events, std::string_view className);
 
     GraphicChildren* Graphics() override { return &FGraphics; }
 

@@ -1,14 +1,17 @@
 #pragma once
 
-// What every control's window does alike, over one HWND that the peer owns: bounds,
-// visibility, font, focus, tab order, repaint requests. The kinds of window (form, painted
-// control, container, trackbar) add their own parts; labels have no window of their own and
-// are painted by their parent's window (graphic_children.h). What assistive technology is told
-// beyond the system's own accessibility of the window is in accessible_object.h.
+// What every windowed control's window does alike, over one HWND that the peer owns: bounds,
+// visibility, font, focus, tab order, repaint requests, what assistive technology is told. The
+// kinds of window (form, painted control, container, trackbar) add their own parts; labels have
+// no window of their own and are painted by their parent's window (label_peer.h). What
+// assistive technology is told beyond the system's own accessibility of the window is in
+// accessible_object.h.
 
 #include <memory>
 
+#include "../accessible_peer.h"
 #include "../control_peer.h"
+#include "../win_control_peer.h"
 #include "accessible_object.h"
 #include "color.h"
 #include "font.h"
@@ -34,9 +37,15 @@ inline Win32Peer* Win32PeerOf(ControlPeer* peer) { return dynamic_cast<Win32Peer
 HWND ParkingWindow();
 
 template<class Interface>
-class WindowPeer : public Interface, public Win32Peer, public MessageTarget {
+class WindowPeer : public Interface, public AccessiblePeer, public Win32Peer, public MessageTarget {
 public:
-    WindowPeer() = default;
+    explicit WindowPeer(PeerEvents& events) : Interface(events)
+    {
+        FAccessibleFacts->describe = [this] {
+            PeerEvents* control = this->Events();
+            return control ? control->PeerAccessibleDescription() : UnicodeString();
+        };
+    }
     // Messages stop reaching the peer before its window goes, and accessible objects that
     // clients still hold stop answering for it. Every child window was destroyed with its own
     // control before this one.
@@ -54,13 +63,6 @@ public:
 
     HWND Window() const override { return FWindow; }
 
-    // The control is going: nothing asks it for its description any more. Peers that report
-    // to their control stop that in ForgetControl.
-    void DetachControl() final
-    {
-        FAccessibleFacts->describe = nullptr;
-        ForgetControl();
-    }
     // A client asking for the window's accessible object is answered here, whatever the kind
     // of window; the kinds handle the other messages.
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) final
@@ -73,19 +75,14 @@ public:
     void SetParent(ControlPeer* parent) override
     {
         Win32Peer* parentPeer = parent ? Win32PeerOf(parent) : nullptr;
-        FHasParent = parentPeer != nullptr;
-        ::SetParent(FWindow, FHasParent ? parentPeer->Window() : ParkingWindow());
-        ApplyVisibility();
+        ::SetParent(FWindow, parentPeer ? parentPeer->Window() : ParkingWindow());
     }
     void SetBounds(int left, int top, int width, int height) override
     {
         SetWindowPos(FWindow, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    void SetVisible(bool visible) override
-    {
-        FWantVisible = visible;
-        ApplyVisibility();
-    }
+    // A child window without a parent's window stays hidden in the parking window.
+    void SetVisible(bool visible) override { ShowWindow(FWindow, visible ? SW_SHOWNA : SW_HIDE); }
     void SetEnabled(bool enabled) override { EnableWindow(FWindow, enabled); }
     void SetCaption(const UnicodeString&) override { }
     void SetFont(const TFont& font) override { SendMessageW(FWindow, WM_SETFONT, WPARAM(FontHandle(font)), TRUE); }
@@ -102,28 +99,25 @@ public:
     }
     // The dialog manager moves the focus along the order of the child windows: next goes
     // right after this one.
-    void SetTabSuccessor(ControlPeer* next) override
+    void SetTabSuccessor(WinControlPeer* next) override
     {
         if (Win32Peer* nextPeer = next ? Win32PeerOf(next) : nullptr)
             SetWindowPos(nextPeer->Window(), FWindow, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    // The system's accessibility takes a window's role from its window class, and its name from
-    // its window text.
-    void SetAccessibleRole(TAccessibleRole) override { }
-    void SetAccessibleName(const UnicodeString& name) override { SetWindowTextW(FWindow, Wide(name)); }
-    void SetAccessibleDescriber(std::function<UnicodeString()> describe) override
-    {
-        FAccessibleFacts->describe = std::move(describe);
-    }
-    void AccessibleDescriptionMayHaveChanged() override { AnnounceAccessibleDescription(*FAccessibleFacts); }
-    void SetAccessibleLabel(ControlPeer*) override { }
     // An opaque window covers every pixel itself, so nothing is erased first.
     void Invalidate() override { InvalidateRect(FWindow, nullptr, !FOpaque); }
     void SetFocus() override { ::SetFocus(FWindow); }
     bool Focused() const override { return GetFocus() == FWindow; }
 
+    AccessiblePeer* Accessibility() override { return this; }
+    // The system's accessibility takes a window's role from its window class, and its name from
+    // its window text.
+    void SetAccessibleRole(TAccessibleRole) override { }
+    void SetAccessibleName(const UnicodeString& name) override { SetWindowTextW(FWindow, Wide(name)); }
+    void AccessibleDescriptionMayHaveChanged() override { AnnounceAccessibleDescription(*FAccessibleFacts); }
+    void SetAccessibleLabel(ControlPeer*) override { }
+
 protected:
-    virtual void ForgetControl() { }
     // The messages of the window's own kind; false leaves one to the system's default handling.
     virtual bool HandleWindowMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
@@ -133,8 +127,6 @@ protected:
         FAccessibleFacts->window = window;
         SetTarget(FWindow, this);
     }
-    // A child window without a parent's window stays hidden in the parking window.
-    virtual void ApplyVisibility() { ShowWindow(FWindow, FWantVisible && FHasParent ? SW_SHOWNA : SW_HIDE); }
     // Fills the client area with the window's colour.
     void EraseBackground(HDC dc) const
     {
@@ -147,8 +139,6 @@ protected:
     std::shared_ptr<AccessibleFacts> FAccessibleFacts = std::make_shared<AccessibleFacts>();
     TColor FColor = clBtnFace;
     bool FOpaque = false;
-    bool FWantVisible = false;
-    bool FHasParent = false;
 };
 
 }  // namespace vcl::win32

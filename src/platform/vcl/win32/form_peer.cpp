@@ -1,7 +1,6 @@
 #include "form_peer.h"
 
 #include "container_peer.h"
-#include "form.h"
 
 namespace vcl::win32 {
 namespace {
@@ -24,10 +23,12 @@ DWORD StyleFor(TBorderIcons icons)
 
 }  // namespace
 
-FormWindowPeer::FormWindowPeer(TForm& form) : FForm(&form), FGraphics(nullptr)
+FormWindowPeer::FormWindowPeer(PeerEvents& events, std::string_view className)
+    : WindowPeer<FormPeer>(events),
+      FGraphics(nullptr)
 {
     Adopt(CreateTargetWindow(
-        WindowClassFor(form.ClassName(), ClassKind::TopLevel), kFrameExStyle, StyleFor(TBorderIcons()), nullptr, this));
+        WindowClassFor(className, ClassKind::TopLevel), kFrameExStyle, StyleFor(TBorderIcons()), nullptr, this));
     FGraphics = GraphicChildren(FWindow);
     // The class's icons (MAINICON) as the window's own, for the caption, the taskbar and Alt+Tab,
     // which ask the window for them.
@@ -62,18 +63,19 @@ TSize FormWindowPeer::CreateFrame()
     return {int(frame.right - frame.left), int(frame.bottom - frame.top)};
 }
 
-void FormWindowPeer::ApplyVisibility() { ShowWindow(FWindow, FWantVisible ? SW_SHOWNORMAL : SW_HIDE); }
+void FormWindowPeer::SetVisible(bool visible) { ShowWindow(FWindow, visible ? SW_SHOWNORMAL : SW_HIDE); }
 
 void FormWindowPeer::ReportGeometry()
 {
-    if (!FForm || FApplyingBounds || IsIconic(FWindow))
+    PeerEvents* form = Events();
+    if (!form || FApplyingBounds || IsIconic(FWindow))
         return;
     RECT frame;
     RECT client;
     GetWindowRect(FWindow, &frame);
     GetClientRect(FWindow, &client);
-    FForm->PeerGeometryChanged(int(frame.left), int(frame.top), int(frame.right - frame.left),
-        int(frame.bottom - frame.top), int(client.right), int(client.bottom));
+    form->PeerGeometryChanged({int(frame.left), int(frame.top), int(frame.right), int(frame.bottom)},
+        {int(client.right), int(client.bottom)});
 }
 
 bool FormWindowPeer::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -86,8 +88,8 @@ bool FormWindowPeer::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lPa
         return true;
     case WM_CLOSE:
         // The form decides; the window itself goes with the form's peer.
-        if (FForm)
-            FForm->PeerCloseRequested();
+        if (PeerEvents* form = Events())
+            form->PeerCloseRequested();
         result = 0;
         return true;
     case WM_ACTIVATE:

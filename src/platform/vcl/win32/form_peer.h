@@ -9,17 +9,17 @@
 #include "control_peer.h"
 #include "graphic_children.h"
 
-class TForm;
-
 namespace vcl::win32 {
 
 class FormWindowPeer final : public WindowPeer<FormPeer> {
 public:
-    explicit FormWindowPeer(TForm& form);
+    FormWindowPeer(PeerEvents& events, std::string_view className);
 
     void SetParent(ControlPeer*) override { }
     // left and top place the frame; width and height are the frame's.
     void SetBounds(int left, int top, int width, int height) override;
+    // Shown as a top-level window is shown first: activated, in its normal size.
+    void SetVisible(bool visible) override;
     void SetCaption(const UnicodeString& caption) override;
     void SetAccessibleName(const UnicodeString&) override { }
     void SetBorderIcons(TBorderIcons icons) override;
@@ -29,14 +29,11 @@ public:
     GraphicChildren* Graphics() override { return &FGraphics; }
 
 protected:
-    void ForgetControl() override { FForm = nullptr; }
     bool HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void ApplyVisibility() override;
 
 private:
     void ReportGeometry();
 
-    TForm* FForm;
     GraphicChildren FGraphics;
     bool FApplyingBounds = false;
     HWND FLastFocus = nullptr;  // the control that had the focus when the window was deactivated

@@ -1,7 +1,8 @@
 #pragma once
 
 // A label: it has no window of its own here. Its parent's window paints it among its graphic
-// children (graphic_children.h).
+// children (graphic_children.h). Being no window, it is no object of the system's
+// accessibility either: the control it names carries its text as its own name.
 
 #include "../control_peer.h"
 #include "gdi.h"
@@ -13,31 +14,20 @@ class GraphicChildren;
 // Its caption, one line in its font and colour at its bounds, in the parent's window.
 class LabelPeer final : public ControlPeer {
 public:
-    LabelPeer() = default;
+    explicit LabelPeer(PeerEvents& events) : ControlPeer(events) { }
     ~LabelPeer() override;
 
-    void DetachControl() override { }
     void SetParent(ControlPeer* parent) override;
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void SetCaption(const UnicodeString& caption) override;
     void SetFont(const TFont& font) override;
+    // Drawn over the parent's background, in its font's colour.
     void SetColor(TColor) override { }
     void SetOpaque(bool) override { }
-    void SetTabStop(bool) override { }
-    void SetTabSuccessor(ControlPeer*) override { }
-    // A label without a window is no object of the system's accessibility; the control it
-    // names carries its text as its own name.
-    void SetAccessibleRole(TAccessibleRole) override { }
-    void SetAccessibleName(const UnicodeString&) override { }
-    // The system's accessibility gives no descriptions here.
-    void SetAccessibleDescriber(std::function<UnicodeString()>) override { }
-    void AccessibleDescriptionMayHaveChanged() override { }
-    void SetAccessibleLabel(ControlPeer*) override { }
     void Invalidate() override;
-    void SetFocus() override { }
-    bool Focused() const override { return false; }
+    AccessiblePeer* Accessibility() override { return nullptr; }
 
     void Paint(HDC dc) const;
 

@@ -1,13 +1,11 @@
 #include "painted_peer.h"
 
-#include "custom_control.h"
-
 namespace vcl::win32 {
 
-PaintedPeer::PaintedPeer(TCustomControl& control) : FControl(&control)
+PaintedPeer::PaintedPeer(PeerEvents& events, std::string_view className) : WindowPeer<WinControlPeer>(events)
 {
     Adopt(CreateTargetWindow(
-        WindowClassFor(control.ClassName(), ClassKind::Child), 0, WS_CHILD | WS_CLIPSIBLINGS, ParkingWindow(), this));
+        WindowClassFor(className, ClassKind::Child), 0, WS_CHILD | WS_CLIPSIBLINGS, ParkingWindow(), this));
 }
 
 bool PaintedPeer::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, LRESULT& result)
@@ -32,9 +30,10 @@ void PaintedPeer::Paint()
 {
     PAINTSTRUCT paint;
     HDC target = BeginPaint(FWindow, &paint);
-    if (FControl) {
-        GdiPixelBuffer pixels = FControl->PaintWindow();
-        if (HDC buffer = pixels.bits ? FControl->PaintedDC() : nullptr) {
+    if (PeerEvents* control = Events()) {
+        PaintedBuffer painted = control->PeerPaint(1.0);
+        const GdiPixelBuffer& pixels = painted.pixels;
+        if (HDC buffer = painted.dc) {
             if (FOpaque) {
                 BitBlt(target, 0, 0, pixels.width, pixels.height, buffer, 0, 0, SRCCOPY);
             } else {

@@ -6,20 +6,15 @@
 
 #include "control_peer.h"
 
-class TCustomControl;
-
 namespace vcl::win32 {
 
-class PaintedPeer final : public WindowPeer<ControlPeer> {
+class PaintedPeer final : public WindowPeer<WinControlPeer> {
 public:
-    explicit PaintedPeer(TCustomControl& control);
+    PaintedPeer(PeerEvents& events, std::string_view className);
 
 private:
-    void ForgetControl() override { FControl = nullptr; }
     bool HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Paint();
-
-    TCustomControl* FControl;
 };
 
 }  // namespace vcl::win32

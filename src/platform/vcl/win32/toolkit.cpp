@@ -79,26 +79,26 @@ Win32Toolkit::~Win32Toolkit()
         CoUninitialize();
 }
 
-std::unique_ptr<ControlPeer> Win32Toolkit::CreateContainerPeer(TWinControl& control)
+std::unique_ptr<WinControlPeer> Win32Toolkit::CreateContainerPeer(PeerEvents& events, std::string_view className)
 {
-    return std::make_unique<ContainerPeer>(control);
+    return std::make_unique<ContainerPeer>(events, className);
 }
 
-std::unique_ptr<ControlPeer> Win32Toolkit::CreatePaintedPeer(TCustomControl& control)
+std::unique_ptr<WinControlPeer> Win32Toolkit::CreatePaintedPeer(PeerEvents& events, std::string_view className)
 {
-    return std::make_unique<PaintedPeer>(control);
+    return std::make_unique<PaintedPeer>(events, className);
 }
 
-std::unique_ptr<ControlPeer> Win32Toolkit::CreateLabelPeer(TLabel&) { return std::make_unique<LabelPeer>(); }
+std::unique_ptr<ControlPeer> Win32Toolkit::CreateLabelPeer(PeerEvents& events) { return std::make_unique<LabelPeer>(events); }
 
-std::unique_ptr<TrackBarPeer> Win32Toolkit::CreateTrackBarPeer(TTrackBar& control)
+std::unique_ptr<TrackBarPeer> Win32Toolkit::CreateTrackBarPeer(PeerEvents& events)
 {
-    return std::make_unique<TrackBarWindowPeer>(control);
+    return std::make_unique<TrackBarWindowPeer>(events);
 }
 
-std::unique_ptr<FormPeer> Win32Toolkit::CreateFormPeer(TForm& control)
+std::unique_ptr<FormPeer> Win32Toolkit::CreateFormPeer(PeerEvents& events, std::string_view className)
 {
-    return std::make_unique<FormWindowPeer>(control);
+    return std::make_unique<FormWindowPeer>(events, className);
 }
 
 namespace {

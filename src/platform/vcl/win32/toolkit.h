@@ -14,11 +14,11 @@ public:
     explicit Win32Toolkit(bool joinedApartment);
     ~Win32Toolkit() override;
 
-    std::unique_ptr<ControlPeer> CreateContainerPeer(TWinControl& control) override;
-    std::unique_ptr<ControlPeer> CreatePaintedPeer(TCustomControl& control) override;
-    std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& control) override;
-    std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& control) override;
-    std::unique_ptr<FormPeer> CreateFormPeer(TForm& control) override;
+    std::unique_ptr<WinControlPeer> CreateContainerPeer(PeerEvents& events, std::string_view className) override;
+    std::unique_ptr<WinControlPeer> CreatePaintedPeer(PeerEvents& events, std::string_view className) override;
+    std::unique_ptr<ControlPeer> CreateLabelPeer(PeerEvents& events) override;
+    std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(PeerEvents& events) override;
+    std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events, std::string_view className) override;
 
     // GetMessage, TranslateMessage, DispatchMessage; a form's keys go through the dialog
     // manager first, so Tab and Shift+Tab move between its tab stops.

@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include "track_bar.h"
-
 namespace vcl::win32 {
 namespace {
 
@@ -11,7 +9,7 @@ constexpr int kThumbLength = 20;
 
 }  // namespace
 
-TrackBarWindowPeer::TrackBarWindowPeer(TTrackBar& control) : FControl(&control)
+TrackBarWindowPeer::TrackBarWindowPeer(PeerEvents& events) : WindowPeer<TrackBarPeer>(events)
 {
     // No TBS_ENABLESELRANGE: the selection range is never shown.
     Adopt(CreateWindowExW(0, TRACKBAR_CLASSW, L"", WS_CHILD | WS_CLIPSIBLINGS | TBS_HORZ | TBS_FIXEDLENGTH, 0, 0, 0, 0,
@@ -62,8 +60,8 @@ void TrackBarWindowPeer::ParentNotified(UINT /*message*/)
     if (position == FPosition)
         return;
     FPosition = position;
-    if (FControl)
-        FControl->PeerPositionChanged(position);
+    if (PeerEvents* control = Events())
+        control->PeerPositionChanged(position);
 }
 
 void TrackBarWindowPeer::ChangeStyle(DWORD remove, DWORD add)

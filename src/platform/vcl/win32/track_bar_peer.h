@@ -3,20 +3,18 @@
 // A trackbar's window: the common control msctls_trackbar32 (version 6, themed, through the
 // program's manifest), with a thumb 20 pixels long and no selection range. It handles the keys
 // and the mouse itself; the parent's WM_HSCROLL (WM_VSCROLL when vertical) says it moved, and
-// the position is reported to TTrackBar::PeerPositionChanged only when it really changed. Its
+// the position is reported (PeerPositionChanged) only when it really changed. Its
 // messages pass through the peer first (RouteMessagesToTarget), so that it answers for its
 // accessible value.
 
 #include "../track_bar_peer.h"
 #include "control_peer.h"
 
-class TTrackBar;
-
 namespace vcl::win32 {
 
 class TrackBarWindowPeer final : public WindowPeer<TrackBarPeer> {
 public:
-    explicit TrackBarWindowPeer(TTrackBar& control);
+    explicit TrackBarWindowPeer(PeerEvents& events);
 
     void SetRange(int min, int max, int position) override;
     void SetSteps(int lineSize, int pageSize) override;
@@ -29,10 +27,8 @@ public:
     void ParentNotified(UINT message) override;
 
 private:
-    void ForgetControl() override { FControl = nullptr; }
     void ChangeStyle(DWORD remove, DWORD add);
 
-    TTrackBar* FControl;
     int FPosition = 0;  // the last position the control knows of
 };
 
