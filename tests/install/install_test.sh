@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the desktop integration a Linux desktop
-# needs: the program, its desktop entry, its icon in each size of the hicolor theme and its
-# AppStream metainfo, each valid by the desktop's own validators.
+# needs: the program, its manual page, its desktop entry, its icon in each size of the hicolor
+# theme and its AppStream metainfo, each valid by the desktop's own validators.
 #
-#   install_test.sh <build folder>
+#   install_test.sh <build folder> <the project's version>
 set -uo pipefail
 build="$1"
+version="$2"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -19,6 +20,14 @@ check() {
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED: cmake --install"; exit 1; }
 app=org.shearview.ShearView
 check "the program is installed and executable" test -x "$prefix/bin/shearview"
+check "the installed program says its version" test "$("$prefix/bin/shearview" --version)" = "shearview $version"
+manual="$prefix/share/man/man1/shearview.1.gz"
+check "the manual page is installed beside it, compressed" gzip -t "$manual"
+check "the manual page is section 1 of shearview $version" \
+    bash -c "zcat '$manual' | grep -q '^\.TH SHEARVIEW \"1\" .* \"shearview $version\"'"
+for option in help version; do
+    check "the manual page lists --$option" bash -c "zcat '$manual' | grep -qF -- '\\-\\-$option'"
+done
 check "the desktop entry is valid" desktop-file-validate "$prefix/share/applications/$app.desktop"
 check "the desktop entry starts the installed program" grep -qx "Exec=shearview" "$prefix/share/applications/$app.desktop"
 check "the desktop entry names the icon" grep -qx "Icon=$app" "$prefix/share/applications/$app.desktop"

@@ -51,7 +51,10 @@ void TApplication::Initialize()
     FExitStatus = 0;
     vcl::ToolkitStart start = vcl::StartToolkit();
     if (!start.toolkit) {
-        Fail(start.problem);
+        if (!start.problem.empty())
+            vcl::ReportProblem(start.problem);
+        FExitStatus = start.status;
+        FTerminated = true;
         return;
     }
     FToolkit = std::move(start.toolkit);

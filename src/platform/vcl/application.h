@@ -32,9 +32,11 @@ public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
 
-    // Connects to the window system. Without a display (or without a widget backend in the
-    // program) it says so on stderr; CreateForm then does nothing and Run returns a non-zero
-    // status.
+    // Answers the program's command line (--help, --version, an unknown option: see
+    // program_description.h) and connects to the window system. Without a display (or without a
+    // widget backend in the program) it says so on stderr. When the command line was all there
+    // was to answer, or no window system answered, CreateForm does nothing and Run returns the
+    // status at once: 0 after --help or --version, 2 for a refused command line, 1 otherwise.
     void Initialize();
     // Every top-level window has its own taskbar entry on the desktops the toolkit serves; the
     // option is kept for code that reads it.

@@ -65,12 +65,17 @@ public:
 
 struct ToolkitStart {
     std::unique_ptr<Toolkit> toolkit;  // set when the window system answered
-    std::string problem;  // otherwise one line saying why not
+    std::string problem;  // otherwise one line saying why not, or nothing when all is said
+    // Without a toolkit, the status the program ends with: a failure for a problem; 0 when the
+    // command line asked for what the backend has already printed (--help, --version); 2 for a
+    // command line refused (the problem names what is wrong), as command-line programs do.
+    int status = 1;
 };
 
 // What a backend gives the layer. Registered during static initialisation, before main.
 struct ToolkitBackend {
-    // Connects to the window system.
+    // Answers the command line of a program that describes itself (program_description.h),
+    // then connects to the window system.
     ToolkitStart (*start)() = nullptr;
     // The name the program was started by, without its directory ("shearview"), for messages.
     std::string (*programName)() = nullptr;

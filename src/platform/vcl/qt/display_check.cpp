@@ -21,10 +21,14 @@ std::string Environment(const char* name)
     return value ? value : "";
 }
 
+DisplayOptions TheOptions;
+
+std::string XDisplay() { return TheOptions.display.empty() ? Environment("DISPLAY") : TheOptions.display; }
+
 // The platforms Qt will try, in order, as QGuiApplication chooses them.
 std::vector<std::string> CandidatePlatforms()
 {
-    std::string chosen = Environment("QT_QPA_PLATFORM");
+    std::string chosen = TheOptions.platform.empty() ? Environment("QT_QPA_PLATFORM") : TheOptions.platform;
     if (chosen.empty())
         chosen = Environment("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
     std::vector<std::string> platforms;
@@ -59,7 +63,7 @@ std::string FailedDisplayLine()
 {
     std::vector<std::string> platforms = CandidatePlatforms();
     if (NeedsX(platforms))
-        return "cannot open display " + Environment("DISPLAY") + ": no X display available";
+        return "cannot open display " + XDisplay() + ": no X display available";
     if (!platforms.empty() && platforms.front().starts_with("wayland"))
         return "cannot open display " + Environment("WAYLAND_DISPLAY") + ": no Wayland display available";
     return "cannot start the window system platform \"" + (platforms.empty() ? std::string() : platforms.front())
@@ -85,12 +89,13 @@ void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 }  // namespace
 
-std::optional<std::string> MissingDisplay()
+std::optional<std::string> MissingDisplay(const DisplayOptions& options)
 {
+    TheOptions = options;
     std::vector<std::string> platforms = CandidatePlatforms();
     for (const std::string& platform : platforms) {
         if (platform == "xcb") {
-            if (!Environment("DISPLAY").empty())
+            if (!XDisplay().empty())
                 return std::nullopt;
         } else if (platform.starts_with("wayland")) {
             if (WaylandSocketExists())

@@ -11,10 +11,18 @@
 
 namespace vcl::qt {
 
-// The one line saying why no window system platform can start, judged from the environment
-// Qt would use (QT_QPA_PLATFORM, XDG_SESSION_TYPE, DISPLAY, WAYLAND_DISPLAY); nothing when one
-// may.
-std::optional<std::string> MissingDisplay();
+// The toolkit's options on the command line that choose the display, which Qt prefers to the
+// environment: -platform <name> over QT_QPA_PLATFORM, -display <display> over DISPLAY. Empty
+// when not given.
+struct DisplayOptions {
+    std::string platform;
+    std::string display;
+};
+
+// The one line saying why no window system platform can start, judged from what Qt would use
+// (the options, then QT_QPA_PLATFORM, XDG_SESSION_TYPE, DISPLAY, WAYLAND_DISPLAY); nothing when
+// one may. The options are kept for the guard's line below.
+std::optional<std::string> MissingDisplay(const DisplayOptions& options = {});
 
 // While alive, Qt's messages are held back. A fatal one (the platform could not start after
 // all) is turned into one line on stderr and the program exits with a failure status, as Qt

@@ -10,6 +10,7 @@
 
 #include "accessible_interfaces.h"
 #include "buffer_text.h"
+#include "command_line.h"
 #include "container_peer.h"
 #include "display_check.h"
 #include "font_configuration.h"
@@ -18,6 +19,7 @@
 #include "label_peer.h"
 #include "painted_peer.h"
 #include "process_name.h"
+#include "program_description.h"
 #include "qt_conversions.h"
 #include "system_palette.h"
 #include "track_bar_peer.h"
@@ -27,9 +29,20 @@ namespace {
 
 ToolkitStart StartQtToolkit()
 {
-    if (std::optional<std::string> missing = MissingDisplay())
+    std::vector<std::string> arguments = ProcessArguments();
+    const ProgramDescription* program = DescribedProgram();
+    if (program)
+        if (std::optional<int> answered = AnswerInformationRequest(*program, arguments))
+            return {nullptr, {}, *answered};
+    const DisplayOptions options {ToolkitOptionValue(arguments, "platform").value_or(""),
+        ToolkitOptionValue(arguments, "display").value_or("")};
+    if (std::optional<std::string> missing = MissingDisplay(options))
         return {nullptr, *missing};
-    return {std::make_unique<QtToolkit>(), {}};
+    auto toolkit = std::make_unique<QtToolkit>(std::move(arguments));
+    if (program)
+        if (std::optional<std::string> refused = RefusedArguments(*program, QCoreApplication::arguments()))
+            return {nullptr, *refused, kUsageErrorStatus};
+    return {std::move(toolkit), {}};
 }
 
 // Every executable that links this backend gets it as its toolkit.
@@ -37,9 +50,12 @@ ToolkitStart StartQtToolkit()
 
 }  // namespace
 
-QtToolkit::QtToolkit() : FProgramName(ProcessName())
+QtToolkit::QtToolkit(std::vector<std::string> arguments) : FArguments(std::move(arguments))
 {
-    FArgv[0] = FProgramName.data();
+    for (std::string& argument : FArguments)
+        FArgv.push_back(argument.data());
+    FArgc = int(FArgv.size());
+    FArgv.push_back(nullptr);
     // The desktop entry the windows belong to, which shells match them to for their icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SHEARVIEW_DESKTOP_FILE_NAME));
     // The program paints and handles events on one thread; the toolkit's own threads (the X
@@ -49,7 +65,7 @@ QtToolkit::QtToolkit() : FProgramName(ProcessName())
     LoadFontConfiguration();
     {
         StartupMessageGuard guard;
-        FApplication = std::make_unique<QApplication>(FArgc, FArgv);
+        FApplication = std::make_unique<QApplication>(FArgc, FArgv.data());
     }
     // The application ends when its main form closes, which the form says itself.
     FApplication->setQuitOnLastWindowClosed(false);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../toolkit.h"
 #include "first_frame_icon.h"
@@ -15,8 +16,9 @@ namespace vcl::qt {
 
 class QtToolkit final : public Toolkit {
 public:
-    // Constructs the QApplication (see display_check.h for a display that fails to open).
-    QtToolkit();
+    // Constructs the QApplication with the process's arguments, from which it takes the
+    // toolkit's own options (see display_check.h for a display that fails to open).
+    explicit QtToolkit(std::vector<std::string> arguments);
     ~QtToolkit() override;
 
     std::unique_ptr<WinControlPeer> CreateContainerPeer(PeerEvents& events, std::string_view className) override;
@@ -39,10 +41,11 @@ public:
     bool SetApplicationIcon(std::span<const std::byte> image) override;
 
 private:
-    // QApplication keeps references to argc and argv for its whole life.
-    std::string FProgramName;
-    int FArgc = 1;
-    char* FArgv[2] = {nullptr, nullptr};
+    // QApplication keeps references to argc and argv for its whole life, and takes its own
+    // options out of them.
+    std::vector<std::string> FArguments;
+    std::vector<char*> FArgv;
+    int FArgc = 0;
     std::unique_ptr<QApplication> FApplication;
     FirstFrameIcon FIcon;
 };
