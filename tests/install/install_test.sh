@@ -31,7 +31,19 @@ done
 check "the desktop entry is valid" desktop-file-validate "$prefix/share/applications/$app.desktop"
 check "the desktop entry starts the installed program" grep -qx "Exec=shearview" "$prefix/share/applications/$app.desktop"
 check "the desktop entry names the icon" grep -qx "Icon=$app" "$prefix/share/applications/$app.desktop"
-check "the metainfo is valid" appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+for key in 'Name[ja]' 'Comment[ja]'; do
+    check "the desktop entry has $key (the window is Japanese)" \
+        grep -q "^${key//[/\\[}=." "$prefix/share/applications/$app.desktop"
+done
+metainfo="$prefix/share/metainfo/$app.metainfo.xml"
+check "the metainfo is valid" appstreamcli validate --no-net "$metainfo"
+check "the metainfo's newest release is this version, with a description" \
+    grep -Pzq "<releases>\s*<release version=\"$version\"[^>]*>\s*<description>" "$metainfo"
+# The README's pictures, each a screenshot of the metainfo at the same path under its web address.
+readme="$(dirname "${BASH_SOURCE[0]}")/../../README.md"
+for picture in $(grep -o '](docs/[^)]*\.png)' "$readme" | tr -d '()]'); do
+    check "the metainfo shows the README's $picture" grep -q "<image[^>]*>https://[^<]*/$picture</image>" "$metainfo"
+done
 # The executable carries its application manifest (common controls 6.0.0.0 for any processor
 # and language; run as invoker without UI access) and its icon group.
 check "the program embeds the common-controls 6.0.0.0 dependency" \
