@@ -61,11 +61,18 @@ void Shutdown(Program& p)
     GdiplusShutdown(token);
 }
 
+// A null device context, with an output to fill, is OutOfMemory (as Windows answers it).
 void CreateFromHDC(Program& p)
 {
     HDC dc = p.PickContext();
     CreateInto(
-        p, p.graphics, "GdipCreateFromHDC", [&](GpGraphics** out) { return GdipCreateFromHDC(dc, out); },
+        p, p.graphics, "GdipCreateFromHDC",
+        [&](GpGraphics** out) {
+            GpStatus status = GdipCreateFromHDC(dc, out);
+            if (p.Running() && out && !dc && status != OutOfMemory)
+                Broken("GdipCreateFromHDC", "a null device context gives OutOfMemory");
+            return status;
+        },
         GdipDeleteGraphics);
 }
 

@@ -35,7 +35,20 @@ void PathFillMode(Program& p)
     }
 }
 
-// A rectangle or an ellipse in a box of any integer position and size.
+// The path's points, or none when it cannot be read.
+std::vector<GpPointF> PointsOf(GpPath* path)
+{
+    INT count = 0;
+    if (GdipGetPointCount(path, &count) != Ok || count <= 0)
+        return {};
+    std::vector<GpPointF> points(static_cast<std::size_t>(count));
+    GdipGetPathPoints(path, points.data(), count);
+    return points;
+}
+
+// A rectangle or an ellipse in a box of any integer position and size. Into a path, either is
+// Ok whatever the size: an ellipse adds its 13 points, a rectangle its 4 only when both sizes
+// are positive.
 void AddPathBox(Program& p)
 {
     GpPath* path = p.paths.Pick(p.input);
@@ -44,16 +57,34 @@ void AddPathBox(Program& p)
     INT y = HostileInteger(p.input);
     INT width = HostileInteger(p.input);
     INT height = HostileInteger(p.input);
+    const char* call = ellipse ? "GdipAddPathEllipseI" : "GdipAddPathRectangleI";
+    const std::size_t before = PointsOf(path).size();
     GpStatus status
         = ellipse ? GdipAddPathEllipseI(path, x, y, width, height) : GdipAddPathRectangleI(path, x, y, width, height);
-    p.Check(status, ellipse ? "GdipAddPathEllipseI" : "GdipAddPathRectangleI", path);
+    p.Check(status, call, path);
+    if (!p.Running() || !path)
+        return;
+    const std::size_t added = ellipse ? 13 : width > 0 && height > 0 ? 4 : 0;
+    if (status != Ok || PointsOf(path).size() != before + added)
+        Broken(call, "any size is Ok: an ellipse adds 13 points, a rectangle 4 when both sizes are positive");
 }
 
+// With no matrix, Ok and the path as it was.
 void TransformPath(Program& p)
 {
     GpPath* path = p.paths.Pick(p.input);
     GpMatrix* matrix = p.matrices.Pick(p.input);
-    p.Check(GdipTransformPath(path, matrix), "GdipTransformPath", AllGiven(path, matrix));
+    const std::vector<GpPointF> before = matrix ? std::vector<GpPointF>() : PointsOf(path);
+    GpStatus status = GdipTransformPath(path, matrix);
+    p.Check(status, "GdipTransformPath", path);
+    if (!p.Running() || !path || matrix)
+        return;
+    const std::vector<GpPointF> after = PointsOf(path);
+    bool same = after.size() == before.size();
+    for (std::size_t i = 0; same && i < after.size(); ++i)
+        same = after[i].X == before[i].X && after[i].Y == before[i].Y;
+    if (status != Ok || !same)
+        Broken("GdipTransformPath", "no matrix is Ok and leaves the path as it was");
 }
 
 void GetPointCount(Program& p)

@@ -32,7 +32,11 @@ void GetFamilyName(Program& p)
     auto language = LANGID(HostileInteger(p.input));
     WCHAR name[LF_FACESIZE];
     WCHAR* out = nullName ? nullptr : name;
-    p.Check(GdipGetFamilyName(family, out, language), "GdipGetFamilyName", AllGiven(family, out));
+    GpStatus status = GdipGetFamilyName(family, out, language);
+    p.Check(status, "GdipGetFamilyName", family);
+    // No name buffer is answered as a buffer is: Ok for a usable family.
+    if (nullName && status != GdipGetFamilyName(family, name, language))
+        Broken("GdipGetFamilyName", "a null name buffer gets the status a buffer gets");
 }
 
 void GetFamilyMetric(Program& p)

@@ -9,7 +9,11 @@
 //   does;
 // - a null handle where an object is expected gives InvalidParameter;
 // - a creation function's output is an object exactly when it returns Ok;
-// - a device context is made exactly when its size and stride are consistent.
+// - a device context is made exactly when its size and stride are consistent;
+// - degenerate arguments get Windows' answers: a rectangle of a size of zero or below and an
+//   ellipse of any size are Ok (the rectangle adds nothing, the ellipse its 13 points), a
+//   transform without a matrix is Ok and changes nothing, a family name into no buffer is
+//   answered as into one, and a graphics object on no device context is OutOfMemory.
 // At the end the program deletes what it made and shuts down every session it started, as a
 // careful caller does, so that anything still held is the layer's own leak.
 

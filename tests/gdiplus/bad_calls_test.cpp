@@ -1,7 +1,10 @@
 // Bad calls and the statuses they return. Each is made against a set of valid objects, and
 // afterwards every object must be as it was: a failed call changes nothing, and a failed
-// creation leaves no object behind.
+// creation leaves no object behind. Degenerate arguments that Windows answers otherwise (sizes
+// of zero or below, no matrix, no name buffer, no device context) are the shared table of
+// degenerate_calls.h, which the Windows build's tests also run against gdiplus.dll.
 
+#include "degenerate_calls.h"
 #include "flat_objects.h"
 #include "gdiplus_test.h"
 #include "test_canvas.h"
@@ -108,8 +111,6 @@ const GpRect kLayout {0, 0, 40, 20};
 
 const BadCall kBadCalls[] = {
     // Graphics
-    {"graphics on a null device context",
-        Creation<GpGraphics>([](GpGraphics** g) { return GdipCreateFromHDC(nullptr, g); }), InvalidParameter},
     {"graphics without an out pointer", [](Objects& o) { return GdipCreateFromHDC(o.canvas.Dc(), nullptr); },
         InvalidParameter},
     {"translate by NaN",
@@ -181,12 +182,7 @@ const BadCall kBadCalls[] = {
         InvalidParameter},
     {"fill mode set to an unknown one", [](Objects& o) { return GdipSetPathFillMode(o.path, FillMode(-1)); },
         InvalidParameter},
-    {"rectangle of negative width", [](Objects& o) { return GdipAddPathRectangleI(o.path, 0, 0, -1, 5); },
-        InvalidParameter},
-    {"ellipse of negative height", [](Objects& o) { return GdipAddPathEllipseI(o.path, 0, 0, 5, -1); },
-        InvalidParameter},
     {"rectangle into no path", [](Objects&) { return GdipAddPathRectangleI(nullptr, 0, 0, 1, 1); }, InvalidParameter},
-    {"transform without a matrix", [](Objects& o) { return GdipTransformPath(o.path, nullptr); }, InvalidParameter},
     {"transform beyond float's range",
         [](Objects& o) {
             GpMatrix* huge = nullptr;
@@ -259,7 +255,6 @@ const BadCall kBadCalls[] = {
          return GdipCreateFontFamilyFromName(u"Arial Black", reinterpret_cast<GpFontCollection*>(0x1), f);
      }),
         InvalidParameter},
-    {"family name into null", [](Objects& o) { return GdipGetFamilyName(o.family, nullptr, 0); }, InvalidParameter},
     {"em height of unknown style bits",
         [](Objects& o) {
             UINT16 value = 0;
@@ -330,6 +325,16 @@ TEST_F(BadCalls, ReturnTheirStatusAndChangeNothing)
         EXPECT_TRUE(Snapshot::Of(o) == before) << "a failed call changed an object";
         EXPECT_TRUE(o.canvas.SentinelsIntact());
     }
+}
+
+TEST_F(BadCalls, DegenerateArgumentsGetWindowsAnswers)
+{
+    Snapshot before = Snapshot::Of(o);
+    test_support::ExpectWindowsAnswers(o);
+    Snapshot after = Snapshot::Of(o);
+    after.points.resize(before.points.size());  // what the path gained is checked call by call
+    EXPECT_TRUE(after == before) << "a degenerate call changed another object";
+    EXPECT_TRUE(o.canvas.SentinelsIntact());
 }
 
 TEST_F(BadCalls, ObjectsStillWorkAfterwards)

@@ -89,7 +89,7 @@ const StatusRule kStatusRules[] = {
         [] {
             TGPGraphics graphics(nullptr);
             TGPPen pen(kBlack);
-            EXPECT_EQ(graphics.GetLastStatus(), InvalidParameter);
+            EXPECT_EQ(graphics.GetLastStatus(), OutOfMemory);
             EXPECT_EQ(graphics.DrawLine(&pen, 0, 0, 5, 5), InvalidParameter);
             EXPECT_EQ(pen.GetLastStatus(), Ok);
         }},

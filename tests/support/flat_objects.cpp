@@ -10,7 +10,8 @@ GpStatus FlatObjects::Create(HDC dc)
              GdipCreateFromHDC(dc, &graphics),
              GdipCreatePen1(kInkBlue, 1.0f, UnitWorld, &pen),
              GdipCreateHatchBrush(HatchStyle30Percent, 0xFFFFFFFF, kInkBlue, &hatch),
-             GdipCreateFontFamilyFromName(u"Arial Black", nullptr, &family),
+             // WCHAR is the system's wchar_t on Windows: the same 16-bit code units.
+             GdipCreateFontFamilyFromName(reinterpret_cast<const WCHAR*>(u"Arial Black"), nullptr, &family),
              GdipCreateStringFormat(0, 0, &format),
              GdipCreatePath(FillModeAlternate, &path),
              GdipAddPathRectangleI(path, 0, 0, 12, 10),

@@ -2,6 +2,7 @@
 // wrapper module's static session), and each object keeps its last failing status by the rules
 // whatever the library behind the flat API. Only statuses that GDI+ documents are asserted.
 
+#include <degenerate_calls.h>
 #include <gdiplus_objects.h>
 #include <hatch_cells.h>
 
@@ -53,9 +54,21 @@ TEST(GdiplusDll, EachObjectKeepsItsOwn)
 TEST(GdiplusDll, AGraphicsWithoutADeviceContextRefusesItsMethods)
 {
     TGPGraphics graphics(nullptr);
-    EXPECT_NE(graphics.GetLastStatus(), Ok);
+    EXPECT_EQ(graphics.GetLastStatus(), OutOfMemory);
     EXPECT_EQ(graphics.TranslateTransform(1.0f, 2.0f), InvalidParameter);
     EXPECT_EQ(graphics.GetLastStatus(), InvalidParameter);
+}
+
+// The same table the engine's tests run: the library gives the answers recorded from Windows.
+TEST(GdiplusDll, AnswersDegenerateArgumentsAsWindowsDoes)
+{
+    HDC dc = CreateMemoryDC(8, 8);
+    ASSERT_NE(dc, nullptr);
+    test_support::FlatObjects objects;
+    ASSERT_EQ(objects.Create(dc), Ok);
+    test_support::ExpectWindowsAnswers(objects);
+    EXPECT_EQ(objects.Delete(), std::vector<GpStatus>(7, Ok));
+    DeleteMemoryDC(dc);
 }
 
 TEST(GdiplusDll, ShearsPathPointsAsTheMatrixSays)

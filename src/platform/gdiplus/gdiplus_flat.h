@@ -13,8 +13,10 @@
 //   given (so nothing leaks when objects outlive the session) and then report
 //   GdiplusNotInitialized.
 // - Null pointers, unknown enum values, non-finite numbers and negative sizes give
-//   InvalidParameter. A call that fails leaves its objects unchanged; a creation function that
-//   fails, for whatever reason, sets the output handle it was given to null.
+//   InvalidParameter, except where a function below says otherwise: there Windows' GDI+
+//   answers a degenerate argument differently, and callers may rely on its answer. A call that
+//   fails leaves its objects unchanged; a creation function that fails, for whatever reason,
+//   sets the output handle it was given to null.
 // - No exception leaves a function; running out of memory gives OutOfMemory.
 // - Deleting one object never invalidates another: objects hold no references to each other.
 // - Everything runs on one thread; no function is safe to call concurrently with another.
@@ -303,8 +305,9 @@ void WINGDIPAPI GdiplusShutdown(ULONG_PTR token);
 // transform, no smoothing (aliased), pixel centres on integer coordinates.
 // ---------------------------------------------------------------------------------------------
 
-// InvalidParameter for a null out pointer or a null device context. The graphics object reads
-// the device context's buffer now and does not use the device context again.
+// InvalidParameter for a null out pointer; OutOfMemory for a null device context (as Windows
+// answers it). The graphics object reads the device context's buffer now and does not use the
+// device context again.
 GpStatus WINGDIPAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics);
 GpStatus WINGDIPAPI GdipDeleteGraphics(GpGraphics* graphics);
 
@@ -367,7 +370,8 @@ GpStatus WINGDIPAPI GdipGetHatchBackgroundColor(GpHatch* brush, ARGB* backColor)
 GpStatus WINGDIPAPI GdipCreateFontFamilyFromName(
     const WCHAR* name, GpFontCollection* fontCollection, GpFontFamily** fontFamily);
 GpStatus WINGDIPAPI GdipDeleteFontFamily(GpFontFamily* fontFamily);
-// Writes the name as installed, cut to LF_FACESIZE - 1 units and terminated by a zero.
+// Writes the name as installed, cut to LF_FACESIZE - 1 units and terminated by a zero. A null
+// name buffer is Ok, and nothing is written.
 GpStatus WINGDIPAPI GdipGetFamilyName(const GpFontFamily* family, WCHAR name[LF_FACESIZE], LANGID language);
 // Metrics in font design units of the family's face of the given style; FontStyleNotFound when
 // the family has no such face. Underline and strikeout bits do not change the face.
@@ -400,9 +404,12 @@ GpStatus WINGDIPAPI GdipDeletePath(GpPath* path);
 GpStatus WINGDIPAPI GdipGetPathFillMode(GpPath* path, GpFillMode* fillMode);
 GpStatus WINGDIPAPI GdipSetPathFillMode(GpPath* path, GpFillMode fillMode);
 
-// A closed figure of 4 points from the top-left corner, clockwise on screen.
+// A closed figure of 4 points from the top-left corner, clockwise on screen. A width or height
+// of zero or below is Ok, and nothing is added.
 GpStatus WINGDIPAPI GdipAddPathRectangleI(GpPath* path, INT x, INT y, INT width, INT height);
 // A closed figure of 4 cubic Beziers (13 points) from the right middle, clockwise on screen.
+// Any size is Ok: the same 13 points from the signed sizes, so negative ones mirror the
+// ellipse and a zero one flattens it.
 GpStatus WINGDIPAPI GdipAddPathEllipseI(GpPath* path, INT x, INT y, INT width, INT height);
 // The glyph outlines of the string (length -1: up to the terminating zero), emSize world units
 // per em, laid out in layoutRect as format says (a null format is the default one); one closed
@@ -413,7 +420,7 @@ GpStatus WINGDIPAPI GdipAddPathStringI(GpPath* path, const WCHAR* string, INT le
     INT style, REAL emSize, const GpRect* layoutRect, const GpStringFormat* format);
 
 // Moves every stored point, Bezier control points included. ValueOverflow, path unchanged,
-// when a point would leave the float range.
+// when a point would leave the float range. A null matrix is Ok and changes nothing.
 GpStatus WINGDIPAPI GdipTransformPath(GpPath* path, GpMatrix* matrix);
 
 GpStatus WINGDIPAPI GdipGetPointCount(GpPath* path, INT* count);

@@ -53,8 +53,10 @@ GpStatus WINGDIPAPI GdipDeleteFontFamily(GpFontFamily* fontFamily) { return Flat
 GpStatus WINGDIPAPI GdipGetFamilyName(const GpFontFamily* family, WCHAR name[LF_FACESIZE], LANGID)
 {
     return FlatCall([&](EngineState& engine) {
-        if (!IsUsable(family, engine) || !name)
+        if (!IsUsable(family, engine))
             return InvalidParameter;
+        if (!name)
+            return Ok;
         std::u16string installed = engine.fonts.FamilyName(*family->entry);
         std::size_t length = std::min<std::size_t>(installed.size(), LF_FACESIZE - 1);
         std::copy_n(installed.begin(), length, name);

@@ -12,8 +12,12 @@ GpStatus WINGDIPAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics)
 {
     ClearOutput(graphics);
     return FlatCall([&](EngineState&) {
+        if (!graphics)
+            return InvalidParameter;
+        if (!hdc)
+            return OutOfMemory;
         GdiPixelBuffer buffer {};
-        if (!graphics || !hdc || !GetDCPixelBuffer(hdc, &buffer))
+        if (!GetDCPixelBuffer(hdc, &buffer))
             return InvalidParameter;
         *graphics = new GpGraphics {buffer, Affine {}, float(GetDCScale(hdc))};
         return Ok;

@@ -32,18 +32,6 @@ Status CopyOut(const GpPath& path, Out* out, INT count, const Source& source, Co
     return Ok;
 }
 
-// A figure laid out in a rectangle of non-negative size.
-Status AddBoxFigure(
-    GpPath* path, INT x, INT y, INT width, INT height, void (PathData::*add)(double, double, double, double))
-{
-    return WithPath(path, [&](GpPath& p) {
-        if (width < 0 || height < 0)
-            return InvalidParameter;
-        (p.data.*add)(x, y, width, height);
-        return Ok;
-    });
-}
-
 }  // namespace
 
 GpStatus WINGDIPAPI GdipCreatePath(GpFillMode fillMode, GpPath** path)
@@ -88,19 +76,26 @@ GpStatus WINGDIPAPI GdipSetPathFillMode(GpPath* path, GpFillMode fillMode)
 
 GpStatus WINGDIPAPI GdipAddPathRectangleI(GpPath* path, INT x, INT y, INT width, INT height)
 {
-    return AddBoxFigure(path, x, y, width, height, &PathData::AddRectangle);
+    return WithPath(path, [&](GpPath& p) {
+        if (width > 0 && height > 0)
+            p.data.AddRectangle(x, y, width, height);
+        return Ok;
+    });
 }
 
 GpStatus WINGDIPAPI GdipAddPathEllipseI(GpPath* path, INT x, INT y, INT width, INT height)
 {
-    return AddBoxFigure(path, x, y, width, height, &PathData::AddEllipse);
+    return WithPath(path, [&](GpPath& p) {
+        p.data.AddEllipse(x, y, width, height);
+        return Ok;
+    });
 }
 
 GpStatus WINGDIPAPI GdipTransformPath(GpPath* path, GpMatrix* matrix)
 {
     return WithPath(path, [&](GpPath& p) {
         if (!matrix)
-            return InvalidParameter;
+            return Ok;
         return p.data.Transform(matrix->elements) ? Ok : ValueOverflow;
     });
 }
