@@ -15,6 +15,7 @@
 #include "notify_event.h"
 #include "object.h"
 #include "panel.h"
+#include "program_description.h"
 #include "set.h"
 #include "track_bar.h"
 #include "types.h"
