@@ -17,10 +17,20 @@ set(WINE_SESSION_DIR ${PROJECT_BINARY_DIR}/wine-session)
 # Every Windows executable of the tests runs through this.
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${WINE_SESSION_SCRIPT} run ${WINE_SESSION_DIR})
 
-add_test(NAME wine_session_start COMMAND bash ${WINE_SESSION_SCRIPT} start ${WINE_SESSION_DIR})
-add_test(NAME wine_session_stop COMMAND bash ${WINE_SESSION_SCRIPT} stop ${WINE_SESSION_DIR})
-set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session TIMEOUT 300)
-set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
+# The Wine sessions' fonts (tests/fixtures/fonts: the configuration "wine").
+set(PROJECT_TEST_FONTS_DIR "${PROJECT_BINARY_DIR}/test-fonts" CACHE INTERNAL "")
+add_subdirectory(${PROJECT_SOURCE_DIR}/tests/fixtures/fonts ${PROJECT_BINARY_DIR}/tests/fixtures/fonts)
+set(WINE_FONTS ${PROJECT_TEST_FONTS_DIR}/wine/fonts.conf)
+
+# wine_session(<fixture> <folder> [no-font-links]): a session started before the tests that
+# require the fixture and stopped after them.
+function(wine_session fixture folder)
+    add_test(NAME ${fixture}_start COMMAND bash ${WINE_SESSION_SCRIPT} start ${folder} ${WINE_FONTS} ${ARGN})
+    add_test(NAME ${fixture}_stop COMMAND bash ${WINE_SESSION_SCRIPT} stop ${folder})
+    set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 300)
+    set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
+endfunction()
+wine_session(wine_session ${WINE_SESSION_DIR})
 
 # Runs a registered test inside the Wine session.
 function(wine_test_properties name)

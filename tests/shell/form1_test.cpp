@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -245,6 +249,27 @@ TEST_F(Form1Test, ArrowKeysOnTheFocusedFirstSliderShearTheFigure)
     QTest::keyClick(&WidgetOf(*Form1->TrackBar1), Qt::Key_PageUp);  // a page toward Min
     EXPECT_EQ(FPanel->XAddValue(), float(1 / 100.0));
     EXPECT_EQ(FPanel->YAddValue(), 0.0f);
+}
+
+// Each character of both captions is drawn with a glyph of its own, in the face the toolkit's
+// font fallback takes for it from the label's font: no missing-glyph box (glyph 0).
+TEST_F(Form1Test, TheLabelsDrawEveryCharacterOfTheirCaptionsWithARealGlyph)
+{
+    for (const TLabel* label : {Form1->Label1, Form1->Label2}) {
+        auto& widget = static_cast<QLabel&>(WidgetOf(*label));
+        SCOPED_TRACE(widget.text().toStdString());
+        QTextLayout layout(widget.text(), widget.font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << "a missing glyph in the face " << run.rawFont().familyName().toStdString();
+            glyphs += run.glyphIndexes().size();
+        }
+        EXPECT_EQ(glyphs, widget.text().size()) << "one glyph for each character";
+    }
 }
 
 TEST_F(Form1Test, ResizingKeepsThePanelsMarginsAndTheFigureAtItsCentre)

@@ -88,6 +88,31 @@ TEST_F(ShearViewWindow, OpensAsTheLayoutSays)
     EXPECT_NEAR(frame.top, work.top + (work.bottom - work.top - height) / 2, 1);
 }
 
+// The labels' captions, "X 成分追加倍率" and "Y 成分追加倍率", differ only in their first
+// letter, so a user tells the sliders apart by it: the labels' first glyph cells must differ.
+// Letters the labels' font cannot draw come out as the same missing-glyph box in both.
+TEST_F(ShearViewWindow, TheLabelsFirstLettersAreDrawnSoTheSlidersCanBeToldApart)
+{
+    // Label1 at (10, 16), Label2 at (10, 42), 12 pixels high; the letter within 8 pixels.
+    constexpr int kLeft = 10, kTops[] = {16, 42}, kHeight = 12, kLetterWidth = 8;
+    ClientPixels pixels(FWindow);
+    const std::uint32_t face = pixels.At(5, 5);
+    int ink[2] = {0, 0};
+    int different = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = kLeft; x < kLeft + kLetterWidth; ++x) {
+            std::uint32_t first = pixels.At(x, kTops[0] + y), second = pixels.At(x, kTops[1] + y);
+            ink[0] += first != face;
+            ink[1] += second != face;
+            different += first != second;
+        }
+    EXPECT_GT(ink[0], 4) << "the X is drawn";
+    EXPECT_GT(ink[1], 4) << "the Y is drawn";
+    EXPECT_GT(different, 4) << "the X and the Y look alike: missing-glyph boxes";
+    if (const char* folder = std::getenv("TEST_OUTPUT_DIR"))
+        ClientPixels(FWindow, true).SaveBmp(std::string(folder) + "/labels.bmp");
+}
+
 // The executable's resources, read as the system reads them: the manifest, the layout and the
 // icon group MAINICON with its five images.
 TEST(ShearViewResources, ManifestLayoutAndIconGroup)

@@ -3,12 +3,17 @@
 # once per build tree, an X server (Xvfb) for the windows and one persistent wineserver, started
 # once before the tests and stopped after them, so no process outlives the test run.
 #
-#   wine_session.sh start <session folder>    (a CTest setup fixture)
+#   wine_session.sh start <session folder> <fonts.conf> [no-font-links]   (a CTest setup fixture)
 #   wine_session.sh stop <session folder>     (its cleanup fixture)
 #   wine_session.sh run <session folder> <program.exe> [arguments...]   (the tests' emulator)
 #
-# The session folder holds the prefix (prefix/), the display number (display), Xvfb's process
-# id (xvfb.pid) and the logs.
+# Wine lists the machine's fonts through fontconfig: the session's configuration (the test
+# fonts' "wine", tests/fixtures/fonts) pins them, so that every machine's prefix has the same
+# faces. A session started with no-font-links leaves the prefix as wineboot makes it, without
+# the font link below.
+#
+# The session folder holds the prefix (prefix/), the display number (display), the font
+# configuration's path (fonts), Xvfb's process id (xvfb.pid) and the logs.
 set -uo pipefail
 
 command="$1"
@@ -24,8 +29,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 source "$(dirname "${BASH_SOURCE[0]}")/../support/wait_for.sh"
 
 start() {
+    local fonts="$1" links="${2:-}"
     mkdir -p "$session"
     stop >/dev/null 2>&1
+    echo "$fonts" >"$session/fonts"
+    export FONTCONFIG_FILE="$fonts"
     rm -f "$session/display"
     # The server's output goes to files: a test's output pipe left open would keep CTest waiting.
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
@@ -45,8 +53,9 @@ start() {
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$session/wineboot.log" 2>&1
         # Japanese text in the frame's caption: the caption's face falls back to IPA P Gothic, as
         # Windows falls back to its own Japanese face.
-        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
-            /v Tahoma /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >>"$session/wineboot.log" 2>&1
+        [[ "$links" == no-font-links ]] \
+            || wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+                /v Tahoma /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >>"$session/wineboot.log" 2>&1
         # The word's font: a free bold face given the family name "Arial Black", as the Linux
         # tests' font configuration does (tests/fixtures/fonts).
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Arial Black' /d 'DejaVu Sans' /f \
@@ -76,13 +85,16 @@ run() {
         return 1
     fi
     export DISPLAY=":$(cat "$session/display")"
+    export FONTCONFIG_FILE="$(cat "$session/fonts")"
     exec wine "$@"
 }
 
 case "$command" in
 start | stop | run) "$command" "$@" ;;
 *)
-    echo "usage: wine_session.sh start|stop|run <session folder> [program arguments...]"
+    echo "usage: wine_session.sh start <session folder> <fonts.conf> [no-font-links]"
+    echo "       wine_session.sh stop <session folder>"
+    echo "       wine_session.sh run <session folder> <program.exe> [arguments...]"
     exit 2
     ;;
 esac

@@ -4,7 +4,8 @@
 //
 // The system fonts behind the layer's fonts: one HFONT per distinct face, height, style and
 // character set, made with CreateFontW (the system's font mapper substitutes a face that is not
-// installed, preferring one of the requested character set) and kept until the toolkit ends.
+// installed, preferring one of the requested character set; a substitute that cannot draw
+// ASCII gives way to a face of the set that can) and kept until the toolkit ends.
 
 #include "font.h"
 #include "gdi.h"

@@ -68,7 +68,7 @@ void LabelPeer::Paint(HDC dc) const
 {
     if (!FVisible || FCaption.empty())
         return;
-    HGDIOBJ previousFont = SelectObject(dc, FFont ? FFont : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ previousFont = SelectObject(dc, Font());
     COLORREF previousColor = SetTextColor(dc, FEnabled ? FTextColor : GetSysColor(COLOR_GRAYTEXT));
     int previousMode = SetBkMode(dc, TRANSPARENT);
     RECT area = FBounds;

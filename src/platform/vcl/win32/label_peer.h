@@ -30,6 +30,8 @@ public:
     AccessiblePeer* Accessibility() override { return nullptr; }
 
     void Paint(HDC dc) const;
+    // The font it draws its caption with.
+    HFONT Font() const { return FFont ? FFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 private:
     GraphicChildren* FHost = nullptr;
