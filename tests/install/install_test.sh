@@ -9,13 +9,7 @@ build="$1"
 version="$2"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
-failures=0
-passes=0
-check() {
-    local description="$1"
-    shift
-    if "$@"; then echo "ok: $description"; passes=$((passes + 1)); else echo "FAILED: $description"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED: cmake --install"; exit 1; }
 app=org.shearview.ShearView

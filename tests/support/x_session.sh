@@ -6,18 +6,7 @@
 # program it starts; stop_x_session ends whatever of them is running. `check` counts passes and
 # failures in `passes` and `failures`.
 
-check() {  # check <description> <command...>
-    local description="$1"
-    shift
-    if "$@"; then
-        echo "ok: $description"
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $description"
-        failures=$((failures + 1))
-    fi
-}
-
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 start_x_session() {  # start_x_session <width> <height>: exports DISPLAY, or fails with a message

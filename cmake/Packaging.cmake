@@ -1,0 +1,58 @@
+# The packages CPack makes (`cmake --workflow --preset package`, or `cpack` in a build folder):
+# on Linux a Debian package of what `cmake --install` installs, on Windows a zip of the program
+# and the README.
+include_guard(GLOBAL)
+
+set(SHEARVIEW_PACKAGE_MAINTAINER "The ShearView developers <developers@shearview.org>" CACHE STRING
+    "Who answers for the packages (the Debian package's Maintainer field)")
+
+set(CPACK_PACKAGE_NAME shearview)
+set(CPACK_PACKAGE_VENDOR "The ShearView developers")
+set(CPACK_PACKAGE_CONTACT ${SHEARVIEW_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+# The program without its symbols, as distributions ship programs.
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    # shearview-1.0.0-win32.zip, holding a folder of the same name with shearview.exe and
+    # README.txt.
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME shearview-${PROJECT_VERSION}-win32)
+else()
+    # shearview_1.0.0_<arch>.deb. Its Depends are the libraries the program links, found by
+    # dpkg-shlibdeps, and the toolkit's platform plugins, which Qt loads at run time (so no
+    # library dependency shows them).
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SHEARVIEW_PACKAGE_MAINTAINER})
+    set(CPACK_DEBIAN_PACKAGE_SECTION math)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+    # The Japanese face of the window's labels and caption; the program runs without it.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic")
+    set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+    # The extended description, below the summary (CPACK_PACKAGE_DESCRIPTION_SUMMARY).
+    string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+        "ShearView draws a rectangle, the ellipse inscribed in it and a word as one"
+        "path on a white panel over two dashed axes. Two sliders set the two"
+        "off-diagonal terms of an affine matrix, from -3.00 to +3.00, and the figure"
+        "is sheared live as they move, with the mouse, the keyboard or a screen"
+        "reader.")
+endif()
+
+if(NOT WIN32)
+    # What every Debian package carries in its documentation folder: the copyright and the
+    # changelog (compressed, without a time stamp, as Debian keeps it).
+    set(doc ${CMAKE_INSTALL_DATADIR}/doc/shearview)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+    find_program(GZIP gzip REQUIRED)
+    execute_process(COMMAND ${GZIP} --best --no-name --force --keep ${PROJECT_BINARY_DIR}/packaging/changelog
+        COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${doc})
+endif()
+
+include(CPack)
