@@ -1,12 +1,15 @@
 #include "first_frame_icon.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QEvent>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include <chrono>
+
+#include "problem_report.h"
 
 namespace vcl::qt {
 
@@ -14,19 +17,39 @@ namespace {
 
 constexpr std::chrono::milliseconds kAfterFirstFrame(100);
 
+// Any image file Qt's readers know, with every image of a multi-image file (an .ico's sizes) in
+// the icon.
+QIcon IconFromImageReader(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QIcon icon;
+    do {
+        QImage picture = reader.read();
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    } while (reader.jumpToNextImage());
+    return icon;
+}
+
 }  // namespace
 
-void FirstFrameIcon::Set(const QIcon& icon)
+bool FirstFrameIcon::Set(QByteArray imageFile)
 {
-    FPending = icon;
     if (FFramePainted) {
-        Apply();
-        return;
+        QIcon icon = IconFromImageReader(std::move(imageFile));
+        if (icon.isNull())
+            return false;
+        QApplication::setWindowIcon(icon);
+        return true;
     }
+    FPending = std::move(imageFile);
     if (!FWatching) {
         qApp->installEventFilter(this);
         FWatching = true;
     }
+    return true;
 }
 
 bool FirstFrameIcon::eventFilter(QObject* watched, QEvent* event)
@@ -37,7 +60,7 @@ bool FirstFrameIcon::eventFilter(QObject* watched, QEvent* event)
         FWatching = false;
         // Once this paint has been handled and its frame is on the screen: the window's buffer
         // goes to the X server after the frame's paint events, and the server shows it a moment
-        // later. Decoding and sending the icon's images then no longer competes with the first
+        // later. Reading and sending the icon's images then no longer competes with the first
         // frame for time or memory.
         QTimer::singleShot(kAfterFirstFrame, this, [this] { Apply(); });
     }
@@ -48,12 +71,12 @@ void FirstFrameIcon::Apply()
 {
     if (FPending.isNull())
         return;
-    QApplication::setWindowIcon(FPending);
-    FPending = QIcon();
-    // The windows have been sent the icon's images (some 280 kB in all, decoded and converted
-    // for the window system, then freed). The allocator would keep those pages for later; they
-    // go back to the system instead.
-    malloc_trim(0);
+    QIcon icon = IconFromImageReader(std::exchange(FPending, QByteArray()));
+    if (icon.isNull()) {
+        ReportProblem("the program's icon holds no image the toolkit can read");
+        return;
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 }  // namespace vcl::qt

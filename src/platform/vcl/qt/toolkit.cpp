@@ -1,12 +1,6 @@
 #include "toolkit.h"
 
-#include <QBuffer>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 #include <QScreen>
-
-#include <malloc.h>
 
 #include "accessible_interfaces.h"
 #include "buffer_text.h"
@@ -15,7 +9,6 @@
 #include "display_check.h"
 #include "font_configuration.h"
 #include "form_peer.h"
-#include "ico_icon.h"
 #include "label_peer.h"
 #include "painted_peer.h"
 #include "process_name.h"
@@ -58,10 +51,6 @@ QtToolkit::QtToolkit(std::vector<std::string> arguments) : FArguments(std::move(
     FArgv.push_back(nullptr);
     // The desktop entry the windows belong to, which shells match them to for their icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SHEARVIEW_DESKTOP_FILE_NAME));
-    // The program paints and handles events on one thread; the toolkit's own threads (the X
-    // event reader, the accessibility bus) allocate a few small blocks each. One heap for all of
-    // them spares each thread an arena of its own, whose first pages would stay resident.
-    mallopt(M_ARENA_MAX, 1);
     LoadFontConfiguration();
     {
         StartupMessageGuard guard;
@@ -98,11 +87,6 @@ std::unique_ptr<FormPeer> QtToolkit::CreateFormPeer(PeerEvents& events, std::str
 
 void QtToolkit::RunLoop()
 {
-    // The main window has been made and asked for: what start-up only needed for a while
-    // (parsing the layout and the font configuration, the font database's scratch) is free
-    // by now, scattered through the heap, and the allocator would keep those pages. They go
-    // back to the system while the window system maps the window.
-    malloc_trim(0);
     FApplication->exec();
 }
 
@@ -136,37 +120,12 @@ TRect QtToolkit::DesktopRect() const
     return screen ? FromQRect(screen->virtualGeometry()) : TRect {};
 }
 
-namespace {
-
-// Any image file Qt's readers know, with every image of a multi-image file in the icon.
-QIcon IconFromImageReader(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QIcon icon;
-    do {
-        QImage picture = reader.read();
-        if (!picture.isNull())
-            icon.addPixmap(QPixmap::fromImage(picture));
-    } while (reader.jumpToNextImage());
-    return icon;
-}
-
-}  // namespace
-
 bool QtToolkit::SetApplicationIcon(std::span<const std::byte> image)
 {
     // Read where they lie, not copied: the bytes last as long as the program (see toolkit.h).
     const QByteArray bytes
         = QByteArray::fromRawData(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
-    QIcon icon = IconFromIcoFile(bytes);
-    if (icon.isNull())
-        icon = IconFromImageReader(bytes);
-    if (icon.isNull())
-        return false;
-    FIcon.Set(icon);
-    return true;
+    return FIcon.Set(bytes);
 }
 
 }  // namespace vcl::qt
