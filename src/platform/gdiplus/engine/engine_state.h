@@ -10,7 +10,6 @@
 #include "gdiplus_flat.h"
 #include "path_data.h"
 #include "scan_converter.h"
-#include "spare_paths.h"
 #include "text/font_library.h"
 
 #include <cstdint>
@@ -24,8 +23,6 @@ struct EngineState {
 
     FontLibrary fonts;  // keeps every family it found and every face it opened
     CairoTarget target;
-
-    SparePaths sparePaths;  // storage of deleted paths for new ones
 
     // Working storage, cleared for each use.
     FlatPath flat;

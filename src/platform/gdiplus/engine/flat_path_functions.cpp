@@ -37,21 +37,17 @@ Status CopyOut(const GpPath& path, Out* out, INT count, const Source& source, Co
 GpStatus WINGDIPAPI GdipCreatePath(GpFillMode fillMode, GpPath** path)
 {
     ClearOutput(path);
-    return FlatCall([&](EngineState& engine) {
+    return FlatCall([&](EngineState&) {
         if (!path || !IsKnown(fillMode))
             return InvalidParameter;
-        *path = new GpPath {engine.sparePaths.Take(), fillMode};
+        *path = new GpPath {PathData {}, fillMode};
         return Ok;
     });
 }
 
 GpStatus WINGDIPAPI GdipDeletePath(GpPath* path)
 {
-    return FlatDelete(path, [](GpPath* p) {
-        if (EngineState* engine = RunningEngine())
-            engine->sparePaths.Give(std::move(p->data));
-        delete p;
-    });
+    return FlatDelete(path);
 }
 
 GpStatus WINGDIPAPI GdipGetPathFillMode(GpPath* path, GpFillMode* fillMode)
