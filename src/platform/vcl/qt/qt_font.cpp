@@ -2,10 +2,12 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QStringList>
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "font.h"
 #include "qt_conversions.h"
@@ -64,12 +66,11 @@ QStringList LookUpFamilies(const TFont& font)
 // process, as Qt keeps its font database.
 QStringList FamiliesFor(const TFont& font)
 {
-    static QHash<QPair<QString, int>, QStringList> known;
-    const QPair<QString, int> key(ToQString(font.Name()), int(font.Charset()));
-    auto found = known.constFind(key);
-    if (found == known.constEnd())
-        found = known.insert(key, LookUpFamilies(font));
-    return *found;
+    static std::map<std::pair<std::u16string, int>, QStringList> known;
+    auto [found, isNew] = known.try_emplace({font.Name(), int(font.Charset())});
+    if (isNew)
+        found->second = LookUpFamilies(font);
+    return found->second;
 }
 
 int PixelSizeFor(const QFont& font, int height)
