@@ -62,8 +62,9 @@ TEST(DisplayCheck, FindsADisplayExactlyWhenQtCanStart)
         ASSERT_TRUE(check.status == 0 || check.status == 3) << check.stderrText;
         EXPECT_EQ(check.status == 0, qt.status == 0 || environment.leftToQt)
             << "Qt: status " << qt.status << ", " << qt.stderrText;
-        if (environment.leftToQt)
+        if (environment.leftToQt) {
             EXPECT_NE(qt.status, 0) << "the row no longer shows what it is about";
+        }
     }
 }
 
