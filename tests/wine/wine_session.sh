@@ -56,11 +56,13 @@ start() {
         [[ "$links" == no-font-links ]] \
             || wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
                 /v Tahoma /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >>"$session/wineboot.log" 2>&1
-        # The word's font: a free bold face given the family name "Arial Black", as the Linux
-        # tests' font configuration does (tests/fixtures/fonts).
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Arial Black' /d 'DejaVu Sans' /f \
-            </dev/null >>"$session/wineboot.log" 2>&1
     fi
+    # The word's font: the free bold face that the Linux tests' font configuration names "Arial
+    # Black" (tests/fixtures/fonts), DejaVu Sans Bold, copied under that family name, so that
+    # both builds draw the word with the same outlines.
+    local stand_in="$WINEPREFIX/drive_c/windows/Fonts/arial-black-stand-in.ttf"
+    [[ -f "$stand_in" ]] || python3 "$(dirname "${BASH_SOURCE[0]}")/rename_font.py" \
+        /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$stand_in" "Arial Black" || return 1
     # One wineserver for all tests, kept alive between them (-p) until stop.
     wineserver -p </dev/null >"$session/wineserver.log" 2>&1
     wineboot </dev/null >>"$session/wineboot.log" 2>&1
