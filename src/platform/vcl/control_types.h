@@ -12,17 +12,19 @@ enum TAnchorKind {
 };
 using TAnchors = Set<TAnchorKind>;
 
-// csOpaque: the control covers its whole client area when it paints, so nothing is erased
-// beneath it first. csParentBackground: the parent's background shows where the control does
-// not paint. The other members are kept for code that tests them.
 enum TControlStyleItem {
+    // The control covers its whole client area when it paints, so nothing is erased beneath it
+    // first (and the backends' windows are told they are opaque).
+    csOpaque,
+    // The parent's background shows where the control does not paint.
+    csParentBackground,
+    // Accepted, with no effect: kept so that code written for the class library may set and
+    // test them.
     csAcceptsControls,
     csCaptureMouse,
     csClickEvents,
     csSetCaption,
-    csOpaque,
-    csDoubleClicks,
-    csParentBackground
+    csDoubleClicks
 };
 using TControlStyle = Set<TControlStyleItem>;
 

@@ -37,17 +37,17 @@ public:
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
 
-    // Design-time values the layout records. The toolkit lays the form out in pixels as given:
-    // nothing is rescaled to the screen's density.
+    // Accepted, with no effect: kept so that a layout (or code written for the class library) may
+    // set them. Scaled, PixelsPerInch and TextHeight are the design-time density
+    // the layout records; the form is laid out in pixels as given, never rescaled to the
+    // screen's. OldCreateOrder True asked for OnCreate to run inside the constructor, which C++
+    // cannot do before the derived form exists: OnCreate runs after loading either way.
     bool Scaled() const { return FScaled; }
     void SetScaled(bool Value) { FScaled = Value; }
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int Value) { FTextHeight = Value; }
-    // False: OnCreate runs once construction and loading are complete. True asked for it to run
-    // inside the constructor, which C++ cannot do before the derived form exists, so OnCreate
-    // runs after loading either way.
     bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
 

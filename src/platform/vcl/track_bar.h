@@ -33,9 +33,6 @@ public:
     void SetLineSize(int Value);
     int PageSize() const { return FPageSize; }
     void SetPageSize(int Value);
-    // The thumb's length is the toolkit style's; the value is kept for code that reads it.
-    int ThumbLength() const { return FThumbLength; }
-    void SetThumbLength(int Value) { FThumbLength = Value; }
     TTrackBarOrientation Orientation() const { return FOrientation; }
     void SetOrientation(TTrackBarOrientation Value);
     TTickStyle TickStyle() const { return FTickStyle; }
@@ -44,8 +41,11 @@ public:
     void SetTickMarks(TTickMark Value);
     int Frequency() const { return FFrequency; }
     void SetFrequency(int Value);
-    // Whether the selection range is drawn; the toolkit's slider draws none, so only the value
-    // is kept.
+    // Accepted, with no effect: kept so that a layout (or code written for the class library) may
+    // set them. The thumb's length is the platform style's, and no backend draws
+    // a selection range.
+    int ThumbLength() const { return FThumbLength; }
+    void SetThumbLength(int Value) { FThumbLength = Value; }
     bool ShowSelRange() const { return FShowSelRange; }
     void SetShowSelRange(bool Value) { FShowSelRange = Value; }
 
@@ -76,12 +76,12 @@ private:
     int FPosition = 0;
     int FLineSize = 1;
     int FPageSize = 2;
-    int FThumbLength = 20;
     TTrackBarOrientation FOrientation = trHorizontal;
     TTickStyle FTickStyle = tsAuto;
     TTickMark FTickMarks = tmBottomRight;
     int FFrequency = 1;
-    bool FShowSelRange = true;
     int FAccessibleValueDivisor = 1;
+    int FThumbLength = 20;  // accepted, no effect
+    bool FShowSelRange = true;  // accepted, no effect
     TNotifyEvent FOnChange;
 };

@@ -21,8 +21,9 @@ public:
     int ControlCount() const { return int(FControls.size()); }
     TControl* Controls(int Index) const;
 
-    // The toolkit always paints through an off-screen buffer; the flag is kept for code that
-    // reads it.
+    // Accepted, with no effect: kept so that a layout (or code written for the class library) may
+    // set them. A custom control always paints through an off-screen buffer
+    // (TCustomControl), whatever DoubleBuffered says.
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
     // True: the parent's background shows where the control does not paint (csParentBackground).
