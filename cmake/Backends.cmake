@@ -3,8 +3,9 @@
 # Each of the two platform layers has a neutral part, which canvas/ and shell/ are written
 # against, and a backend that meets the system:
 # - the widget layer (src/platform/vcl): the Qt backend (vcl/qt) on Linux, the Win32 backend
-#   (vcl/win32) on Windows, or none: a program built without a widget backend says so at start
-#   and exits with a non-zero status;
+#   (vcl/win32) on Windows, the null backend (vcl/null: windows kept in memory, for tests; the
+#   Linux test tree builds it beside Qt either way), or none: a program built without a widget
+#   backend says so at start and exits with a non-zero status;
 # - the drawing layer (src/platform/gdiplus): our engine (gdiplus/engine) on Linux, the
 #   system's gdiplus.dll on Windows.
 #
@@ -23,14 +24,14 @@ else()
 endif()
 
 set(SHEARVIEW_WIDGET_BACKEND ${shearview_default_widget_backend} CACHE STRING
-    "The widget layer's backend: qt, win32, or none")
-set_property(CACHE SHEARVIEW_WIDGET_BACKEND PROPERTY STRINGS qt win32 none)
+    "The widget layer's backend: qt, win32, null (in memory, for tests) or none")
+set_property(CACHE SHEARVIEW_WIDGET_BACKEND PROPERTY STRINGS qt win32 null none)
 set(SHEARVIEW_DRAWING_BACKEND ${shearview_default_drawing_backend} CACHE STRING
     "The drawing layer's backend: engine (ours) or system (gdiplus.dll)")
 set_property(CACHE SHEARVIEW_DRAWING_BACKEND PROPERTY STRINGS engine system)
 
-if(NOT SHEARVIEW_WIDGET_BACKEND MATCHES "^(qt|win32|none)$")
-    message(FATAL_ERROR "SHEARVIEW_WIDGET_BACKEND is \"${SHEARVIEW_WIDGET_BACKEND}\": expected qt, win32 or none")
+if(NOT SHEARVIEW_WIDGET_BACKEND MATCHES "^(qt|win32|null|none)$")
+    message(FATAL_ERROR "SHEARVIEW_WIDGET_BACKEND is \"${SHEARVIEW_WIDGET_BACKEND}\": expected qt, win32, null or none")
 endif()
 if(NOT SHEARVIEW_DRAWING_BACKEND MATCHES "^(engine|system)$")
     message(FATAL_ERROR "SHEARVIEW_DRAWING_BACKEND is \"${SHEARVIEW_DRAWING_BACKEND}\": expected engine or system")

@@ -33,6 +33,19 @@ void PressKey(const TControl& control, Key key)
     QTest::keyClick(&WidgetOf(control), kQtKeys[int(key)]);
 }
 
+void ResizeByUser(TForm& form, int clientWidth, int clientHeight)
+{
+    WidgetOf(form).resize(clientWidth, clientHeight);
+    Settle();
+}
+
+bool RequestClose(TForm& form)
+{
+    bool closed = WidgetOf(form).close();
+    Settle();
+    return closed;
+}
+
 QWidget& WidgetOf(const TControl& control)
 {
     QWidget* widget = vcl::qt::WidgetOf(control);

@@ -34,6 +34,32 @@ void PressKey(const TControl& control, Key key)
     Settle();
 }
 
+void ResizeByUser(TForm& form, int clientWidth, int clientHeight)
+{
+    auto* peer = vcl::win32::Win32PeerOf(form.Peer());
+    if (!peer)
+        return;
+    // The frame the system draws stays as it is around the new client area.
+    RECT frame;
+    RECT client;
+    GetWindowRect(peer->Window(), &frame);
+    GetClientRect(peer->Window(), &client);
+    int width = clientWidth + int(frame.right - frame.left) - int(client.right);
+    int height = clientHeight + int(frame.bottom - frame.top) - int(client.bottom);
+    SetWindowPos(peer->Window(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Settle();
+}
+
+bool RequestClose(TForm& form)
+{
+    auto* peer = vcl::win32::Win32PeerOf(form.Peer());
+    if (!peer)
+        return false;
+    SendMessageW(peer->Window(), WM_CLOSE, 0, 0);
+    Settle();
+    return !IsWindowVisible(peer->Window());
+}
+
 void SaveForInspection(const GdiPixelBuffer& pixels, const char* name)
 {
     const char* directory = std::getenv("TEST_OUTPUT_DIR");

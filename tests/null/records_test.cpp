@@ -1,0 +1,86 @@
+// What the widget layer asks of its windows, as the null backend records it: the protocol every
+// backend gets from the layer alike (a child window shows only once it has a parent's window),
+// and the facts each window is told.
+
+#include <gtest/gtest.h>
+
+#include <widget_test_support.h>
+
+#include "label.h"
+#include "panel.h"
+#include "track_bar.h"
+
+namespace {
+
+using vcl::test::RecordOf;
+
+TEST(NullRecords, AChildWindowShowsOnlyOnceItHasAParentsWindow)
+{
+    std::unique_ptr<TForm> form = vcl::test::ShowForm(300, 200);
+    auto* panel = new TPanel(form.get());
+    EXPECT_FALSE(RecordOf(*panel).visible) << "no parent: it would be a top-level window of its own";
+    EXPECT_EQ(RecordOf(*panel).parent, nullptr);
+    panel->SetParent(form.get());
+    EXPECT_TRUE(RecordOf(*panel).visible);
+    EXPECT_EQ(RecordOf(*panel).parent, &RecordOf(*form));
+    panel->Hide();
+    EXPECT_FALSE(RecordOf(*panel).visible);
+    panel->Show();
+    panel->SetParent(nullptr);
+    EXPECT_FALSE(RecordOf(*panel).visible);
+    EXPECT_TRUE(panel->Visible()) << "the control itself stays visible";
+    EXPECT_TRUE(RecordOf(*form).visible) << "a form needs no parent";
+    delete panel;
+}
+
+TEST(NullRecords, EachWindowIsToldItsControlsFacts)
+{
+    std::unique_ptr<TForm> form = vcl::test::ShowForm(300, 200);
+    form->SetCaption(u"Shear");
+    auto* label = new TLabel(form.get());
+    label->SetParent(form.get());
+    label->SetCaption(u"X");
+    label->SetBounds(10, 16, 40, 13);
+    auto* track = new TTrackBar(form.get());
+    track->SetParent(form.get());
+    track->SetBounds(60, 10, 200, 26);
+    track->SetMin(-300);
+    track->SetMax(300);
+    track->SetPosition(75);
+    track->SetAccessibleValueDivisor(100);
+
+    EXPECT_EQ(RecordOf(*form).caption, u"Shear");
+    EXPECT_EQ(RecordOf(*form).accessibleName, u"Shear");
+    EXPECT_TRUE(RecordOf(*form).frameCreated);
+    EXPECT_EQ(RecordOf(*label).caption, u"X");
+    EXPECT_EQ(RecordOf(*label).role, arStaticText);
+    const vcl::null::PeerRecord& slider = RecordOf(*track);
+    EXPECT_EQ(slider.bounds, Bounds(60, 10, 200, 26));
+    EXPECT_EQ(slider.min, -300);
+    EXPECT_EQ(slider.max, 300);
+    EXPECT_EQ(slider.position, 75);
+    EXPECT_EQ(slider.valueDivisor, 100);
+    EXPECT_TRUE(slider.tabStop);
+    EXPECT_EQ(slider.role, arSlider);
+    EXPECT_EQ(slider.accessibleName, u"X") << "named by the label before it on its row";
+    EXPECT_EQ(slider.accessibleLabel, &RecordOf(*label));
+}
+
+TEST(NullRecords, RepaintRequestsMergeIntoOnePaintAndEachAsksForTheDescriptionAgain)
+{
+    std::unique_ptr<TForm> form = vcl::test::ShowForm(300, 200);
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    vcl::test::Settle();
+    const int paints = RecordOf(*panel).paints;
+    const int checks = RecordOf(*panel).descriptionChecks;
+    panel->Invalidate();
+    panel->Invalidate();
+    EXPECT_EQ(RecordOf(*panel).invalidations, 2);
+    vcl::test::Settle();
+    EXPECT_EQ(RecordOf(*panel).invalidations, 0);
+    EXPECT_EQ(RecordOf(*panel).paints, paints + 1);
+    EXPECT_EQ(RecordOf(*panel).descriptionChecks, checks + 2);
+}
+
+}  // namespace
