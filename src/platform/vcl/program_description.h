@@ -2,7 +2,8 @@
 
 // What a program says about itself when its command line asks (--help, --version), as the
 // system's programs answer theirs. A program describes itself during static initialisation,
-// before main; one that does not (a test, a probe) has its command line left alone.
+// before main. One that does not (a test, a probe) has its command line neither answered nor
+// refused; the toolkit still takes its own options from it.
 
 #include <string_view>
 
