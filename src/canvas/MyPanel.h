@@ -34,6 +34,9 @@ public:
     TAccessibleRole AccessibleRole() const override { return arGraphic; }
     UnicodeString OwnAccessibleName() const override;
     UnicodeString AccessibleDescription() const override;
+    // The same picture in a few words for the ear (MyPanelSummary.h), in Japanese when the
+    // user reads Japanese and in English otherwise: what the sliders speak once they settle.
+    UnicodeString AccessibleSummary() const override;
 
 protected:
     void Paint() override;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "MyPanelFigure.h"
+#include "MyPanelSummary.h"
 
 namespace {
 
@@ -86,4 +87,10 @@ UnicodeString TMyPanel::AccessibleDescription() const
         break;
     }
     return vcl::FromUtf8(text);
+}
+
+UnicodeString TMyPanel::AccessibleSummary() const
+{
+    return shear::SpokenSummary(
+        FXAddValue, FYAddValue, FWordOutcome, shear::SpokenLanguageOf(Application->UserLanguage()));
 }

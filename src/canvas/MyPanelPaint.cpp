@@ -72,7 +72,10 @@ void TMyPanel::Paint()
     const shear::WordOutcome word = wordAdded == Ok ? shear::WordOutcome::Drawn
         : F->GetLastStatus() != Ok                  ? shear::WordOutcome::FontMissing
                                                     : shear::WordOutcome::NotAdded;
-    FWordOutcome = word;
+    if (word != FWordOutcome) {
+        FWordOutcome = word;
+        AccessibleDescriptionChanged();
+    }
 
     // x' = x + FXAddValue * y, y' = FYAddValue * x + y; the points stay sheared in the path and
     // the world translation applies on top when it is drawn.

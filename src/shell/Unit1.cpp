@@ -66,6 +66,10 @@ void TForm1::FormCreate(TObject* /*Sender*/)
 
     SetUpSlider(*TrackBar1);
     SetUpSlider(*TrackBar2);
+    // A screen reader speaks what changes on the focused control only, which the panel never
+    // is: each slider tells, in a few words, what the picture shows once its keys settle.
+    TrackBar1->SetAccessibleDescriptionFrom(MyPanel);
+    TrackBar2->SetAccessibleDescriptionFrom(MyPanel);
 }
 
 void TForm1::TrackBar1Change(TObject* /*Sender*/)

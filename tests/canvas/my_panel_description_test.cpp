@@ -50,7 +50,9 @@ TEST(MyPanelDescription, IsANamedPictureDescribedByItsShearAndCorners)
         vcl::test::Settle();  // the paint that says whether the word is drawn
         std::string expected = std::string(c.shear) + "; corners " + c.corners + "; the word KAVRIN is drawn";
         EXPECT_EQ(Utf8(panel->AccessibleDescription()), expected);
-        // What a screen reader reads: the description as the last factor write left it.
+        // What a screen reader reads: the description as the last factor write left it, once
+        // the writes settle.
+        vcl::test::SettleDescriptions();
         EXPECT_EQ(AccessibleOf(*panel).text(QAccessible::Description).toStdString(), expected);
     }
 }

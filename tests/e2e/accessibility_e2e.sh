@@ -7,7 +7,8 @@
 #
 #   accessibility_e2e.sh <shearview binary> <atspi_reader binary> <output folder>
 #
-# Leaves tree.txt (everything the reader printed) in the output folder.
+# Leaves tree.txt (everything the reader printed) and tree-ja.txt (the tree as a user who reads
+# Japanese gets it) in the output folder.
 set -uo pipefail
 
 binary="$1"
@@ -100,17 +101,23 @@ start_service registry /usr/libexec/at-spi2-registryd
 wait_for 10 owned "$a11y_address" org.a11y.atspi.Registry || { echo "FAILED: no accessibility registry"; exit 1; }
 
 # --- The program, with Qt's accessibility bridge on as under a screen reader ---------------
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=""
-wait_for 20 find_window || { echo "FAILED: no window appeared"; cat "$work/app.log"; exit 1; }
-find_window
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+start_program() {  # start_program <environment...>: starts it in a user's language, waits for its window
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "$@" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$binary" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    window=""
+    wait_for 20 find_window || { echo "FAILED: no window appeared"; cat "$work/app.log"; exit 1; }
+    find_window
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+}
+start_program LANG=C.UTF-8
 
 # --- What a screen reader reads: as the window opens, after 75 presses of Right on the first
 # slider (which has the focus), after a value set on the second through the bus -------------
 "$reader" shearview >"$output/tree.txt" 2>"$work/reader.log" <<EOF
 wait 20
+listen
+settle
 tree
 listen
 run xdotool key --window $window --delay 5 --repeat 75 Right
@@ -139,12 +146,15 @@ x_name='X 成分追加倍率'
 y_name='Y 成分追加倍率'
 area='平行四辺形の描画領域'
 word='the word KAVRIN is drawn'
+unsheared='sheared 0.00 across and 0.00 down; the rectangle is not sheared'
+leaning='sheared 0.75 across and 0.00 down; the rectangle leans right'
+both='sheared 0.75 across and minus 0.50 down; the rectangle leans right and slopes up to the right'
 
 check "the window is a frame named by its caption" has 1 "  frame \"$caption\""
-check "the first slider is named by its label, points at it, reads the factor 0" \
-    has 1 "    slider \"$x_name\" value 0 (-3 .. 3, step 0.01) labelled-by: label \"$x_name\""
+check "the first slider is named by its label, points at it, reads the factor 0, speaks the picture" \
+    has 1 "    slider \"$x_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared; $word\" labelled-by: label \"$x_name\""
 check "the second slider likewise" \
-    has 1 "    slider \"$y_name\" value 0 (-3 .. 3, step 0.01) labelled-by: label \"$y_name\""
+    has 1 "    slider \"$y_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared; $word\" labelled-by: label \"$y_name\""
 check "the first label points at its slider" has 1 "    label \"$x_name\" label-for: slider \"$x_name\""
 check "the second label points at its slider" has 1 "    label \"$y_name\" label-for: slider \"$y_name\""
 check "the panel is an image, named, described unsheared" \
@@ -152,11 +162,15 @@ check "the panel is an image, named, described unsheared" \
 
 check "75 presses of Right: 75 value announcements" \
     has 2 "slider \"$x_name\" announced property-change:accessible-value 75 times"
-check "75 presses of Right: 75 description announcements" \
-    has 2 "image \"$area\" announced property-change:accessible-description 75 times"
-check "nothing else was announced" test "$(part 2 | wc -l)" -eq 2
-check "the first slider reads 0.75" \
-    has 3 "    slider \"$x_name\" value 0.75 (-3 .. 3, step 0.01) labelled-by: label \"$x_name\""
+check "75 presses of Right: the picture's description once, after the last" \
+    has 2 "image \"$area\" announced property-change:accessible-description 1 times"
+check "75 presses of Right: the first slider's summary once, after the last" \
+    has 2 "slider \"$x_name\" announced property-change:accessible-description 1 times"
+check "75 presses of Right: the second slider's summary too" \
+    has 2 "slider \"$y_name\" announced property-change:accessible-description 1 times"
+check "nothing else was announced" test "$(part 2 | wc -l)" -eq 4
+check "the first slider reads 0.75 and speaks the picture's new shear" \
+    has 3 "    slider \"$x_name\" value 0.75 (-3 .. 3, step 0.01) description \"$leaning; $word\" labelled-by: label \"$x_name\""
 check "the description follows the factor" \
     has 3 "    image \"$area\" description \"x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), (75, 100); $word\""
 
@@ -164,14 +178,29 @@ check "a value set over the bus: one value announcement" \
     has 4 "slider \"$y_name\" announced property-change:accessible-value 1 times"
 check "a value set over the bus: one description announcement" \
     has 4 "image \"$area\" announced property-change:accessible-description 1 times"
-check "the second slider reads -0.5" \
-    has 5 "    slider \"$y_name\" value -0.5 (-3 .. 3, step 0.01) labelled-by: label \"$y_name\""
+check "a value set over the bus: the second slider's summary once" \
+    has 4 "slider \"$y_name\" announced property-change:accessible-description 1 times"
+check "the second slider reads -0.5 and speaks the picture's new shear" \
+    has 5 "    slider \"$y_name\" value -0.5 (-3 .. 3, step 0.01) description \"$both; $word\" labelled-by: label \"$y_name\""
 check "the program's handler ran: the description follows the new factor" \
     has 5 "    image \"$area\" description \"x' = x + 0.75 y, y' = -0.50 x + y; corners (0, 0), (130, -65), (205, 35), (75, 100); $word\""
 
 # --- The close box still ends the program with status 0 ------------------------------------
 close_and_wait
 check "closing the window ends the program with status 0 (got $status)" test "$status" -eq 0
+
+# --- A user who reads Japanese (LC_MESSAGES) hears the summary in Japanese -----------------
+start_program LANG=C.UTF-8 LC_MESSAGES=ja_JP.UTF-8
+"$reader" shearview >"$output/tree-ja.txt" 2>>"$work/reader.log" <<EOF
+wait 20
+tree
+EOF
+cat "$output/tree-ja.txt"
+check "in Japanese: the first slider's summary" grep -qF -- \
+    "slider \"$x_name\" value 0 (-3 .. 3, step 0.01) description \"横に0.00、縦に0.00のせん断。長方形は傾いていません。KAVRIN の文字が描かれています。\"" \
+    "$output/tree-ja.txt"
+close_and_wait
+check "the Japanese run ends with status 0 (got $status)" test "$status" -eq 0
 
 stop_services
 check "every process the test started has ended" all_ended

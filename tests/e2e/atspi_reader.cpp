@@ -7,7 +7,9 @@
 //   tree                     prints the tree as it is now
 //   listen                   counts the objects' change announcements from now on, afresh
 //   run <shell command>      runs the command (a key press, for instance) and waits for it
-//   settle                   takes announcements in until none has come for half a second
+//   settle                   takes announcements in until none has come for a second and a
+//                            half (the program announces descriptions half a second after
+//                            the last change)
 //   announcements            prints how many of each kind each object made since `listen`
 //   set <role> <n> <value>   sets the value of the n-th object with that role (from 1)
 //
@@ -243,7 +245,7 @@ void Settle(const Announcements& heard)
     auto deadline = std::chrono::steady_clock::now() + 20s;
     do
         TakeEventsFor(100ms);
-    while (std::chrono::steady_clock::now() - heard.last < 500ms && std::chrono::steady_clock::now() < deadline);
+    while (std::chrono::steady_clock::now() - heard.last < 1500ms && std::chrono::steady_clock::now() < deadline);
 }
 
 // -- Steps ----------------------------------------------------------------------------------------

@@ -66,7 +66,7 @@ TEST(NullRecords, EachWindowIsToldItsControlsFacts)
     EXPECT_EQ(slider.accessibleLabel, &RecordOf(*label));
 }
 
-TEST(NullRecords, RepaintRequestsMergeIntoOnePaintAndEachAsksForTheDescriptionAgain)
+TEST(NullRecords, RepaintRequestsMergeIntoOnePaintAndTheDescriptionIsAskedForOnceTheySettle)
 {
     std::unique_ptr<TForm> form = vcl::test::ShowForm(300, 200);
     auto* panel = new TPanel(form.get());
@@ -80,7 +80,9 @@ TEST(NullRecords, RepaintRequestsMergeIntoOnePaintAndEachAsksForTheDescriptionAg
     vcl::test::Settle();
     EXPECT_EQ(RecordOf(*panel).invalidations, 0);
     EXPECT_EQ(RecordOf(*panel).paints, paints + 1);
-    EXPECT_EQ(RecordOf(*panel).descriptionChecks, checks + 2);
+    EXPECT_EQ(RecordOf(*panel).descriptionChecks, checks) << "not at each request";
+    vcl::test::SettleDescriptions();
+    EXPECT_EQ(RecordOf(*panel).descriptionChecks, checks + 1);
 }
 
 }  // namespace

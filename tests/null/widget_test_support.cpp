@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "null/form_peer.h"
+#include "null/timer_peer.h"
 #include "null/track_bar_peer.h"
 
 namespace vcl::test {
@@ -31,6 +32,15 @@ void ShowAndExpose(TForm& form)
 }
 
 void Settle() { Application->ProcessMessages(); }
+
+// No time passes in the null window system unless a test lets it: the waiting timers' time
+// comes at once.
+void SettleDescriptions()
+{
+    Settle();
+    vcl::null::ElapseTimers();
+    Settle();
+}
 
 void PressKey(const TControl& control, Key key)
 {

@@ -42,9 +42,9 @@ QAccessibleInterface* RelatedOne(const TControl& control, QAccessible::Relation 
     return related.size() == 1 ? related.front().first : nullptr;
 }
 
-// The description's numbers: what it says of the word depends on the fonts installed, which
-// the panel's own tests pin.
-std::string ShearAndCornersOf(const TControl& control)
+// A description up to what it says of the word, which depends on the fonts installed (the
+// panel's own tests pin them).
+std::string BeforeTheWord(const TControl& control)
 {
     std::string description = AccessibleOf(control).text(QAccessible::Description).toStdString();
     return description.substr(0, description.find("; the word "));
@@ -207,7 +207,7 @@ TEST_F(Form1Test, AScreenReaderSeesTheWindowTheLabelledSlidersAndADescribedPictu
     EXPECT_EQ(picture.role(), QAccessible::Graphic);
     EXPECT_EQ(picture.text(QAccessible::Name), Q(u"平行四辺形の描画領域"));
     EXPECT_EQ(
-        ShearAndCornersOf(*FPanel), "x' = x + 0.00 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (130, 100), (0, 100)");
+        BeforeTheWord(*FPanel), "x' = x + 0.00 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (130, 100), (0, 100)");
 }
 
 TEST_F(Form1Test, AScreenReaderReadsTheFactorsAsTheyChangeAndSetsThem)
@@ -217,7 +217,7 @@ TEST_F(Form1Test, AScreenReaderReadsTheFactorsAsTheyChangeAndSetsThem)
     for (int i = 0; i < 75; ++i)
         QTest::keyClick(&WidgetOf(*Form1->TrackBar1), Qt::Key_Right);
     EXPECT_DOUBLE_EQ(AccessibleOf(*Form1->TrackBar1).valueInterface()->currentValue().toDouble(), 0.75);
-    EXPECT_EQ(ShearAndCornersOf(*FPanel),
+    EXPECT_EQ(BeforeTheWord(*FPanel),
         "x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), (75, 100)");
 
     // Tab still moves on to the second slider; a value set there through the interface runs
@@ -227,8 +227,16 @@ TEST_F(Form1Test, AScreenReaderReadsTheFactorsAsTheyChangeAndSetsThem)
     AccessibleOf(*Form1->TrackBar2).valueInterface()->setCurrentValue(-0.5);
     EXPECT_EQ(Form1->TrackBar2->Position(), -50);
     EXPECT_EQ(FPanel->YAddValue(), -0.5f);
-    EXPECT_EQ(ShearAndCornersOf(*FPanel),
+
+    // What the screen reader is given of the picture follows once the changes settle: the
+    // panel's description in numbers, and each slider's summary for the ear (the language
+    // pinned to English by the test's environment).
+    vcl::test::SettleDescriptions();
+    EXPECT_EQ(BeforeTheWord(*FPanel),
         "x' = x + 0.75 y, y' = -0.50 x + y; corners (0, 0), (130, -65), (205, 35), (75, 100)");
+    for (TTrackBar* slider : {Form1->TrackBar1, Form1->TrackBar2})
+        EXPECT_EQ(BeforeTheWord(*slider),
+            "sheared 0.75 across and minus 0.50 down; the rectangle leans right and slopes up to the right");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What a screen reader reads of the controls, through Qt's accessibility interfaces: roles,
 // names taken from the labels before the controls, label relations both ways, a trackbar's
 // value scaled by its divisor and set through the interface, a picture's description following
-// its repaint requests. (Qt's offscreen platform sends no accessibility events at all, so the
+// its repaint requests once they settle, a slider speaking the picture's summary. (Qt's offscreen platform sends no accessibility events at all, so the
 // announcements are counted over the real accessibility bus, in the end-to-end test.)
 
 #include <gtest/gtest.h>
@@ -263,7 +263,7 @@ TEST_F(AccessibleForm, KeysMoveTheSliderAsBeforeAndTheValueFollows)
 }
 
 // A painted control whose description follows a number it shows, counting how often the
-// description is worked out.
+// description is worked out, and whose summary says the number for the ear.
 class TCounterPicture : public TCustomControl {
 public:
     using TCustomControl::TCustomControl;
@@ -273,33 +273,67 @@ public:
         ++Described;
         return vcl::FromUtf8("shows " + std::to_string(Shown));
     }
+    UnicodeString AccessibleSummary() const override { return vcl::FromUtf8("number " + std::to_string(Shown)); }
     int Shown = 0;
     mutable int Described = 0;
 };
 
-TEST_F(AccessibleForm, PictureDescriptionIsWhatItShowsWhenAsked)
+QString DescriptionOf(const TControl& control) { return AccessibleOf(control).text(QAccessible::Description); }
+
+TEST_F(AccessibleForm, PictureDescriptionFollowsOnceItsChangesSettle)
 {
     auto* picture = Add<TCounterPicture>(5, 70, 344, 251);
     EXPECT_EQ(AccessibleOf(*picture).role(), QAccessible::Graphic);
-    EXPECT_EQ(AccessibleOf(*picture).text(QAccessible::Description), QStringLiteral("shows 0"));
-    picture->Shown = 1;
-    EXPECT_EQ(AccessibleOf(*picture).text(QAccessible::Description), QStringLiteral("shows 1"));
+    EXPECT_EQ(DescriptionOf(*picture), QStringLiteral("shows 0"));
+    // Changes that come faster than the settling time keep the description a listener has:
+    // none is worked out, and the wait starts again at each.
+    for (int shown = 1; shown <= 4; ++shown) {
+        picture->Shown = shown;
+        picture->Invalidate();
+        QTest::qWait(TControl::kAccessibleSettleMilliseconds / 2);
+        EXPECT_EQ(DescriptionOf(*picture), QStringLiteral("shows 0"));
+    }
+    EXPECT_EQ(picture->Described, 1);
+    vcl::test::SettleDescriptions();
+    EXPECT_EQ(DescriptionOf(*picture), QStringLiteral("shows 4"));
+    EXPECT_EQ(picture->Described, 2);
 }
 
 TEST_F(AccessibleForm, PictureDescriptionIsWorkedOutOnlyWhenAsked)
 {
     // No assistive technology listens here (the offscreen platform has none): repaint requests
-    // work nothing out. While one listens, each request announces a changed description once;
-    // the end-to-end test (tests/e2e/accessibility_e2e.sh) counts those announcements.
+    // and their settling work nothing out. While one listens, each settling announces a changed
+    // description once; the end-to-end test (tests/e2e/accessibility_e2e.sh) counts those
+    // announcements.
     ASSERT_FALSE(QAccessible::isActive());
     auto* picture = Add<TCounterPicture>(5, 70, 344, 251);
     for (int shown = 1; shown <= 100; ++shown) {
         picture->Shown = shown;
         picture->Invalidate();
     }
+    vcl::test::SettleDescriptions();
     EXPECT_EQ(picture->Described, 0);
-    EXPECT_EQ(AccessibleOf(*picture).text(QAccessible::Description), QStringLiteral("shows 100"));
+    EXPECT_EQ(DescriptionOf(*picture), QStringLiteral("shows 100"));
     EXPECT_EQ(picture->Described, 1);
+}
+
+TEST_F(AccessibleForm, SliderDescribedFromAPictureSpeaksItsSummaryOnceItSettles)
+{
+    auto* picture = Add<TCounterPicture>(5, 70, 344, 251);
+    EXPECT_EQ(DescriptionOf(*FSlider), QString()) << "a slider describes nothing of its own";
+    FSlider->SetAccessibleDescriptionFrom(picture);
+    EXPECT_EQ(DescriptionOf(*FSlider), QStringLiteral("number 0"));
+    picture->Shown = 7;
+    picture->Invalidate();
+    EXPECT_EQ(DescriptionOf(*FSlider), QStringLiteral("number 0")) << "until the picture's changes settle";
+    vcl::test::SettleDescriptions();
+    EXPECT_EQ(DescriptionOf(*FSlider), QStringLiteral("number 7"));
+
+    // The picture goes first: the slider describes nothing again, and nothing dangles.
+    delete picture;
+    FSlider->Invalidate();
+    vcl::test::SettleDescriptions();
+    EXPECT_EQ(DescriptionOf(*FSlider), QString());
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ void ShowAndExpose(TForm& form);
 
 // Handles every waiting event, repaints included.
 void Settle();
+// Handles events until the controls' changes have settled for assistive technology (see
+// TControl::AccessibleDescription), so that what it is told of their descriptions is worked
+// out afresh.
+void SettleDescriptions();
 
 // Presses and releases the key on the control's window, as the keyboard would.
 void PressKey(const TControl& control, Key key);

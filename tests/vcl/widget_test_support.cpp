@@ -46,6 +46,13 @@ bool RequestClose(TForm& form)
     return closed;
 }
 
+// Real time passes here: the settling time and a little more.
+void SettleDescriptions()
+{
+    QTest::qWait(TControl::kAccessibleSettleMilliseconds + 100);
+    Settle();
+}
+
 QWidget& WidgetOf(const TControl& control)
 {
     QWidget* widget = vcl::qt::WidgetOf(control);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <commctrl.h>
 
 #include <string>
@@ -70,6 +72,18 @@ private:
     static inline std::vector<HWND> Announced;
     HWINEVENTHOOK FHook;
 };
+
+// Handles messages until the controls' changes have settled for assistive technology
+// (TControl::kAccessibleSettleMilliseconds and a little more).
+void SettleDescriptions()
+{
+    const DWORD end = GetTickCount() + DWORD(TControl::kAccessibleSettleMilliseconds + 100);
+    while (LONG(end - GetTickCount()) > 0) {
+        Application->ProcessMessages();
+        Sleep(10);
+    }
+    Application->ProcessMessages();
+}
 
 struct ChangeCounter : TObject {
     int count = 0;
@@ -365,6 +379,26 @@ TEST_F(BackendTest, ValueSetThroughTheAccessibleObjectMovesTheTrackBarAsTheUserW
     EXPECT_EQ(counter.count, 5);
 }
 
+TEST_F(BackendTest, TrackBarsSpeakThePanelsSummaryOnceTheirStepsSettle)
+{
+    HWND trackBar = WindowOf(*Form1->TrackBar1);
+    AccessibleClient client(trackBar);
+    ASSERT_NE(client.Object(), nullptr);
+    EXPECT_EQ(client.Description(), Wide(FPanel->AccessibleSummary()));
+    const std::wstring unsheared = client.Description();
+
+    DescriptionAnnouncements announcements;
+    for (int position = 1; position <= 10; ++position)
+        MovedTo(*Form1->TrackBar1, position);
+    EXPECT_TRUE(announcements.Windows().empty()) << "no announcement per step";
+    EXPECT_EQ(client.Description(), unsheared);
+    SettleDescriptions();
+    const std::vector<HWND> announced = announcements.Windows();
+    EXPECT_EQ(std::count(announced.begin(), announced.end(), trackBar), 1) << "the summary once, after the last";
+    EXPECT_EQ(client.Description(), Wide(FPanel->AccessibleSummary()));
+    EXPECT_NE(client.Description().find(L"0.10"), std::wstring::npos) << client.Description();
+}
+
 TEST_F(BackendTest, PanelsDescriptionIsGivenWhenAskedAndAnnouncedWhenItChanges)
 {
     HWND panel = WindowOf(*FPanel);
@@ -382,13 +416,18 @@ TEST_F(BackendTest, PanelsDescriptionIsGivenWhenAskedAndAnnouncedWhenItChanges)
     EXPECT_NE(sheared.find(L"x' = x + 0.75 y"), std::wstring::npos) << sheared;
     EXPECT_EQ(client.Name(), Wide(FPanel->AccessibleName()));
 
-    // A change of what it shows is announced once, at the repaint request; a repaint request
-    // without one announces nothing.
+    // A change of what it shows is announced once its changes settle, not at the repaint
+    // request, and the client is given the one it had until then; a repaint request without a
+    // change announces nothing.
     MovedTo(*Form1->TrackBar1, 0);
+    EXPECT_TRUE(announcements.Windows().empty());
+    EXPECT_EQ(client.Description(), sheared);
+    SettleDescriptions();
     EXPECT_EQ(announcements.Windows(), std::vector<HWND> {panel});
     EXPECT_NE(client.Description(), sheared);
     EXPECT_EQ(client.Description(), Wide(FPanel->AccessibleDescription()));
     FPanel->Invalidate();
+    SettleDescriptions();
     EXPECT_EQ(announcements.Windows().size(), 1u);
 
     // A client may hold an object longer than its window lives; it then no longer asks the

@@ -247,9 +247,12 @@ TEST_F(ShearViewWindow, AScreenReaderReadsTheSlidersFactorsAndThePanelsDescripti
     // A value set by the screen reader moves the slider and shears the figure.
     EXPECT_EQ(slider.SetValue(L"0.75"), S_OK);
     EXPECT_EQ(Position(FTrackBars[0]), 75);
-    EXPECT_EQ(panel.Description(),
-        L"x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), (75, 100); "
-        L"the word KAVRIN is drawn");
+    // The descriptions follow once the change settles: the panel's in numbers, the slider's
+    // in words.
+    const std::wstring sheared = L"x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), "
+                                 L"(75, 100); the word KAVRIN is drawn";
+    EXPECT_TRUE(WaitUntil([&] { return panel.Description() == sheared; })) << panel.Description();
+    EXPECT_EQ(slider.Description(), L"sheared 0.75 across and 0.00 down; the rectangle leans right; the word KAVRIN is drawn");
     EXPECT_EQ(WaitForPixel(FWindow, kCentreX + 76, kCentreY + 100, kFigure), kFigure) << "bottom edge from (75, 100)";
 
     PressKey(VK_RIGHT);

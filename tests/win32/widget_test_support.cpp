@@ -60,6 +60,17 @@ bool RequestClose(TForm& form)
     return !IsWindowVisible(peer->Window());
 }
 
+// Real time passes here: the settling time and a little more.
+void SettleDescriptions()
+{
+    const DWORD end = GetTickCount() + DWORD(TControl::kAccessibleSettleMilliseconds + 100);
+    while (LONG(end - GetTickCount()) > 0) {
+        Application->ProcessMessages();
+        Sleep(10);
+    }
+    Settle();
+}
+
 void SaveForInspection(const GdiPixelBuffer& pixels, const char* name)
 {
     const char* directory = std::getenv("TEST_OUTPUT_DIR");

@@ -15,9 +15,9 @@ class AccessiblePeer {
 public:
     virtual void SetAccessibleRole(TAccessibleRole role) = 0;
     virtual void SetAccessibleName(const UnicodeString& name) = 0;
-    // What the control shows may have changed (it asked for a repaint). Where assistive
-    // technology listens, the peer asks for the description again (PeerEvents) and announces
-    // it when it is not the one last told; otherwise it does nothing.
+    // The description may say something new: the control's changes have settled. Where
+    // assistive technology listens, the peer asks for the description again (PeerEvents) and
+    // announces it when it is not the one last told; otherwise it does nothing.
     virtual void AccessibleDescriptionMayHaveChanged() = 0;
     // The label whose text names this window, or null; the two then point at each other
     // (labelled by, label for).

@@ -84,6 +84,8 @@ void TApplication::Terminate()
         FToolkit->Quit();
 }
 
+std::string TApplication::UserLanguage() const { return FToolkit ? FToolkit->UserLanguage() : "en"; }
+
 void TApplication::ProcessMessages()
 {
     if (FToolkit)

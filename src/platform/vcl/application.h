@@ -17,6 +17,7 @@
 // closed (or Terminate is called).
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -60,6 +61,9 @@ public:
     bool Terminated() const { return FTerminated; }
     // Handles the events that are waiting, repaints included.
     void ProcessMessages();
+    // The language the user reads the program's text in, as the system's settings give it: a
+    // language tag such as "ja-JP" or "en-US"; "en" before Initialize or without a display.
+    std::string UserLanguage() const;
     // Destroys the forms and disconnects from the window system, as Run does when it ends; for
     // hosts that never run the loop. A later Initialize starts afresh.
     void Finalize();

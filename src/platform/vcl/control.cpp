@@ -4,6 +4,7 @@
 
 #include "accessible_peer.h"
 #include "control_peer.h"
+#include "timer_peer.h"
 #include "win_control.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
@@ -14,6 +15,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 TControl::~TControl()
 {
     DetachPeer();
+    FDescriptionSettle.reset();
+    ForgetAccessibleDescriptionLinks();
     FFont.SetOnChange({});
     if (FParent)
         FParent->RemoveControl(this);
@@ -153,8 +156,7 @@ void TControl::Invalidate()
         return;
     FPeer->Invalidate();
     UpdateAccessibility();
-    if (vcl::AccessiblePeer* accessible = FPeer->Accessibility())
-        accessible->AccessibleDescriptionMayHaveChanged();
+    AccessibleDescriptionChanged();
 }
 
 UnicodeString TControl::AccessibleName() const
@@ -192,6 +194,7 @@ void TControl::AttachPeer(std::unique_ptr<vcl::ControlPeer> APeer)
     FPeer->SetOpaque(FControlStyle.Contains(csOpaque));
     FPeer->SetEnabled(FEnabled);
     FPeer->SetVisible(WindowShown(FParent));
+    FSettledDescription.reset();
     FToldAccessibility = {};
     UpdateAccessibility();
 }

@@ -5,6 +5,8 @@
 // keep the distances to the anchored parent edges as the parent is resized.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "anchor_layout.h"
 #include "color.h"
@@ -19,6 +21,7 @@ class TWinControl;
 
 namespace vcl {
 class ControlPeer;
+class TimerPeer;
 }
 
 // The control answers its window's events (vcl::PeerEvents) privately: they are the toolkit's
@@ -81,11 +84,23 @@ public:
     UnicodeString AccessibleName() const;
     // The name the control has of its own: its caption.
     virtual UnicodeString OwnAccessibleName() const { return FCaption; }
-    // What the control shows, in words; empty by default. Assistive technology reads it when it
-    // asks, and while it listens it hears of a new one at each repaint request, so a control
-    // that paints a picture describes the picture it is asked to paint. Nothing is worked out
-    // while no assistive technology is there.
-    virtual UnicodeString AccessibleDescription() const { return {}; }
+    // What the control shows, in words; by default the summary of the control set by
+    // SetAccessibleDescriptionFrom, else empty. Assistive technology is given the description
+    // as it stood when the control's changes last settled: once kAccessibleSettleMilliseconds
+    // have passed since the last repaint request (or AccessibleDescriptionChanged), it is
+    // worked out afresh, and a listener hears of it where it changed. So a held key announces
+    // each value the slider takes (the toolkit's own announcement) and the picture it leaves
+    // once, after the last. Nothing is worked out while no assistive technology is there.
+    virtual UnicodeString AccessibleDescription() const;
+    static constexpr int kAccessibleSettleMilliseconds = 500;
+    // What the control shows in a few words for the ear rather than the eye (words in place
+    // of symbols); empty by default.
+    virtual UnicodeString AccessibleSummary() const { return {}; }
+    // From now on the control's description is Source's summary (null: its own again). A
+    // screen reader speaks the changes of the focused control only, so a control that changes
+    // what another one shows (a slider that shears a picture) tells a listener what that one
+    // now shows.
+    void SetAccessibleDescriptionFrom(TControl* Source);
     // The label that names the control, or null.
     TControl* AccessibleLabel() const;
     // Label is the label whose FocusControl this is (null: none).
@@ -112,6 +127,9 @@ protected:
     // Tells the window what assistive technology should know of the control, where it changed
     // since the window was last told.
     void UpdateAccessibility();
+    // What the description says may have changed without a repaint request (a paint found out
+    // something it tells); it is worked out again once the changes settle.
+    void AccessibleDescriptionChanged();
 
     // A top-level window shows without a parent's window to stand in; any other stays hidden
     // until it has one.
@@ -127,7 +145,7 @@ protected:
 private:
     friend class TWinControl;
 
-    UnicodeString PeerAccessibleDescription() override { return AccessibleDescription(); }
+    UnicodeString PeerAccessibleDescription() override { return SettledAccessibleDescription(); }
     // Whether the window shows, with this parent.
     bool WindowShown(const TWinControl* AParent) const;
     void RecordAnchorOrigin();
@@ -136,6 +154,12 @@ private:
     void FontChangedBy(TObject* Sender);
     // The parent looks again for the labels that stand before its controls.
     void AccessibleLayoutChanged();
+    // The description the window gives, kept from one settling of the changes to the next.
+    UnicodeString SettledAccessibleDescription();
+    void AccessibleDescriptionSettled();
+    // Drops the kept description and lets the window announce the new one.
+    void RenewAccessibleDescription();
+    void ForgetAccessibleDescriptionLinks();
 
     TWinControl* FParent = nullptr;
     int FLeft = 0;
@@ -158,6 +182,10 @@ private:
         bool told = false;
     };
     AccessibleState FToldAccessibility;  // what the window was last told
+    std::optional<UnicodeString> FSettledDescription;  // none until asked, and after each settling
+    std::unique_ptr<vcl::TimerPeer> FDescriptionSettle;  // made at the first change
+    TControl* FDescriptionFrom = nullptr;
+    std::vector<TControl*> FDescribed;  // the controls whose description is this one's summary
     TAnchors FAnchors = TAnchors() << akLeft << akTop;
     TControlStyle FControlStyle;
     vcl::AnchorOrigin FAnchorOrigin;

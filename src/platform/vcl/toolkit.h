@@ -6,6 +6,7 @@
 // with RegisterToolkitBackend; the application object starts it and makes it the active one.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,6 +23,7 @@ namespace vcl {
 class ControlPeer;
 class FormPeer;
 class PeerEvents;
+class TimerPeer;
 class TrackBarPeer;
 class WinControlPeer;
 
@@ -37,6 +39,8 @@ public:
     virtual std::unique_ptr<ControlPeer> CreateLabelPeer(PeerEvents& events) = 0;
     virtual std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(PeerEvents& events) = 0;
     virtual std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events, std::string_view className) = 0;
+    // A one-shot timer of the event loop that runs elapsed when it is up (see timer_peer.h).
+    virtual std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> elapsed) = 0;
 
     // Processes events until Quit is called.
     virtual void RunLoop() = 0;
@@ -51,6 +55,10 @@ public:
     // Draws text into a device context's buffer inside rect, clipped to it unless tfNoClip.
     virtual void DrawText(
         HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const = 0;
+
+    // The language the user reads the program's text in, as the system's settings give it: a
+    // language tag such as "ja-JP" or "en-US".
+    virtual std::string UserLanguage() const = 0;
 
     // The primary screen, and the whole desktop across screens, in desktop coordinates.
     virtual TRect ScreenRect() const = 0;

@@ -10,6 +10,7 @@
 #include "form_peer.h"
 #include "label_peer.h"
 #include "painted_peer.h"
+#include "timer_peer.h"
 #include "track_bar_peer.h"
 
 namespace vcl::null {
@@ -67,6 +68,11 @@ std::unique_ptr<TrackBarPeer> NullToolkit::CreateTrackBarPeer(PeerEvents& events
 std::unique_ptr<FormPeer> NullToolkit::CreateFormPeer(PeerEvents& events, std::string_view)
 {
     return std::make_unique<FormWindowPeer>(events);
+}
+
+std::unique_ptr<TimerPeer> NullToolkit::CreateTimerPeer(std::function<void()> elapsed)
+{
+    return std::make_unique<LoopTimer>(std::move(elapsed));
 }
 
 void NullToolkit::RunLoop() { ProcessEvents(); }

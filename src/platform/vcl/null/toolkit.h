@@ -20,6 +20,8 @@ public:
     std::unique_ptr<ControlPeer> CreateLabelPeer(PeerEvents& events) override;
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(PeerEvents& events) override;
     std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events, std::string_view className) override;
+    // Its timers wait until a test lets their time come (timer_peer.h).
+    std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> elapsed) override;
 
     // Handles what is waiting (the repaints) and returns: nothing else can happen without a
     // user, so the loop does not wait for Quit either.
@@ -34,6 +36,9 @@ public:
     TSize TextExtent(const TFont& font, std::u16string_view text) const override;
     void DrawText(
         HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const override;
+
+    // The user reads English.
+    std::string UserLanguage() const override { return "en-US"; }
 
     TRect ScreenRect() const override;
     TRect DesktopRect() const override;

@@ -1,5 +1,6 @@
 #include "toolkit.h"
 
+#include <QLocale>
 #include <QScreen>
 
 #include "accessible_interfaces.h"
@@ -15,6 +16,7 @@
 #include "program_description.h"
 #include "qt_conversions.h"
 #include "system_palette.h"
+#include "timer_peer.h"
 #include "track_bar_peer.h"
 
 namespace vcl::qt {
@@ -85,6 +87,11 @@ std::unique_ptr<FormPeer> QtToolkit::CreateFormPeer(PeerEvents& events, std::str
     return std::make_unique<FormWindowPeer>(events);
 }
 
+std::unique_ptr<TimerPeer> QtToolkit::CreateTimerPeer(std::function<void()> elapsed)
+{
+    return std::make_unique<LoopTimer>(std::move(elapsed));
+}
+
 void QtToolkit::RunLoop()
 {
     FApplication->exec();
@@ -106,6 +113,11 @@ void QtToolkit::DrawText(
     HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const
 {
     DrawBufferText(dc, rect, text, font, format);
+}
+
+std::string QtToolkit::UserLanguage() const
+{
+    return QLocale::system().uiLanguages().value(0, QStringLiteral("en")).toStdString();
 }
 
 TRect QtToolkit::ScreenRect() const

@@ -26,6 +26,7 @@ public:
     std::unique_ptr<ControlPeer> CreateLabelPeer(PeerEvents& events) override;
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(PeerEvents& events) override;
     std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events, std::string_view className) override;
+    std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> elapsed) override;
 
     void RunLoop() override;
     void Quit() override;
@@ -35,6 +36,10 @@ public:
     TSize TextExtent(const TFont& font, std::u16string_view text) const override;
     void DrawText(
         HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const override;
+
+    // The first of the user's interface languages as Qt reads them from the environment
+    // (LANGUAGE, then LC_ALL, LC_MESSAGES and LANG).
+    std::string UserLanguage() const override;
 
     TRect ScreenRect() const override;
     TRect DesktopRect() const override;

@@ -8,6 +8,7 @@
 #include "label_peer.h"
 #include "painted_peer.h"
 #include "program_messages.h"
+#include "timer_peer.h"
 #include "track_bar_peer.h"
 
 namespace vcl::win32 {
@@ -119,6 +120,11 @@ void Dispatch(MSG& message)
 
 }  // namespace
 
+std::unique_ptr<TimerPeer> Win32Toolkit::CreateTimerPeer(std::function<void()> elapsed)
+{
+    return std::make_unique<LoopTimer>(std::move(elapsed));
+}
+
 void Win32Toolkit::RunLoop()
 {
     MSG message;
@@ -165,6 +171,15 @@ void Win32Toolkit::DrawText(
     SetBkMode(dc, previousMode);
     SetTextColor(dc, previousColor);
     SelectObject(dc, previousFont);
+}
+
+std::string Win32Toolkit::UserLanguage() const
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    const int length = LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0);
+    if (length <= 1)
+        return "en";
+    return std::string(name, name + length - 1);  // locale names are ASCII
 }
 
 TRect Win32Toolkit::ScreenRect() const

@@ -19,6 +19,7 @@ public:
     std::unique_ptr<ControlPeer> CreateLabelPeer(PeerEvents& events) override;
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(PeerEvents& events) override;
     std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events, std::string_view className) override;
+    std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> elapsed) override;
 
     // GetMessage, TranslateMessage, DispatchMessage; a form's keys go through the dialog
     // manager first, so Tab and Shift+Tab move between its tab stops.
@@ -30,6 +31,9 @@ public:
     TSize TextExtent(const TFont& font, std::u16string_view text) const override;
     void DrawText(
         HDC dc, const TRect& rect, std::u16string_view text, const TFont& font, TTextFormat format) const override;
+
+    // The user's interface language (GetUserDefaultUILanguage) as its locale name.
+    std::string UserLanguage() const override;
 
     // The primary screen's work area (without the taskbar), and the whole virtual screen.
     TRect ScreenRect() const override;
