@@ -2,8 +2,9 @@
 
 // The seam between the class library and the window system: one Toolkit object makes the
 // controls' windows (peers), runs the event loop and answers what only the window system knows
-// (theme colours, text metrics, the screen). A backend (vcl/qt on Linux, vcl/win32 on Windows, vcl/null for tests) registers itself
-// with RegisterToolkitBackend; the application object starts it and makes it the active one.
+// (theme colours, text metrics, the screen). A backend (vcl/qt on Linux, vcl/win32 on Windows,
+// vcl/null for tests) registers itself with RegisterToolkitBackend; the application object
+// starts it and makes it the active one.
 
 #include <cstddef>
 #include <functional>

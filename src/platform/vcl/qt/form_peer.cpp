@@ -7,24 +7,11 @@
 
 namespace vcl::qt {
 
-namespace {
-
-// How often and how long the geometry is looked at again after the window appears: long
-// enough for a busy window manager, short enough that nothing is seen to move late.
-constexpr int kFrameCheckIntervalMs = 50;
-constexpr int kFrameChecks = 20;
-
-}  // namespace
-
-FormWindow::FormWindow() : QWidget(nullptr, WindowFlagsFor(TBorderIcons() << biSystemMenu))
+FormWindow::FormWindow()
+    : QWidget(nullptr, WindowFlagsFor(TBorderIcons() << biSystemMenu)),
+      FLateFrame(*this, [this] { ReportGeometry(); })
 {
     setAutoFillBackground(true);
-    FFrameWatch.setInterval(kFrameCheckIntervalMs);
-    QObject::connect(&FFrameWatch, &QTimer::timeout, this, [this] {
-        ReportGeometry();
-        if (HasFrame() || ++FFrameChecks >= kFrameChecks)
-            FFrameWatch.stop();
-    });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -61,30 +48,15 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
         ReportGeometry();
-        WatchForFrame();
+        FLateFrame.WatchForFrame();
     }
     return false;
 }
 
-void FormWindow::Placed(int left, int top) { FFormPlace = {left, top}; }
-
-// A form that stays where it was designed does nothing when asked to place itself again.
-void FormWindow::PlaceAgainWhenFramed() { FPlaceWhenFramed = Form() != nullptr; }
-
-void FormWindow::WatchForFrame()
+void FormWindow::PlaceAgainWhenFramed()
 {
-    if (HasFrame() || FFrameWatch.isActive())
-        return;
-    FFrameChecks = 0;
-    FFrameWatch.start();
-}
-
-bool FormWindow::HasFrame() const
-{
-    // While the window manager is still making the frame, Qt may report one smaller than the
-    // client area; that is no frame yet.
-    const QRect frame = frameGeometry();
-    return frame.width() > width() || frame.height() > height();
+    if (Form())
+        FLateFrame.PlaceAgainWhenFramed();
 }
 
 void FormWindow::ReportGeometry()
@@ -93,25 +65,9 @@ void FormWindow::ReportGeometry()
     if (!form || FApplyingBounds)
         return;
     QRect frame = frameGeometry();
-    FFormPlace = frame.topLeft();
+    FLateFrame.Placed(frame.topLeft());
     form->PeerGeometryChanged(Bounds(frame.x(), frame.y(), frame.width(), frame.height()), {width(), height()});
-    FollowLateFrame(*form);
-}
-
-void FormWindow::FollowLateFrame(PeerEvents& form)
-{
-    if (FPlaceWhenFramed && HasFrame()) {
-        // Centred by the client size alone: centred again, once, by the real outer size.
-        FPlaceWhenFramed = false;
-        form.PeerPlaceAgain();
-        FCheckPlacementOnScreen = true;
-        FPlacedAgain = FFormPlace;
-    } else if (FCheckPlacementOnScreen && windowHandle() && windowHandle()->isExposed()) {
-        // On screen now, with the frame settled: placed once more if it landed elsewhere.
-        FCheckPlacementOnScreen = false;
-        if (FFormPlace != FPlacedAgain)
-            form.PeerPlaceAgain();
-    }
+    FLateFrame.Follow(*form);
 }
 
 FormWindowPeer::FormWindowPeer(PeerEvents& events)
