@@ -29,7 +29,7 @@ alignas(16) constexpr unsigned char kBytes[] = {
 ${bytes}
 0x00};
 
-vcl::EmbeddedResource kResource(\"${RESOURCE_NAME}\",
+resources::EmbeddedResource kResource(\"${RESOURCE_NAME}\",
                                 std::as_bytes(std::span(kBytes, sizeof kBytes - 1)));
 
 }  // namespace

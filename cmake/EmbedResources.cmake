@@ -1,7 +1,7 @@
 # embed_resources(<executable> NAME <name> FILE <path> [NAME <name> FILE <path>]...)
 #
-# Compiles each file into the executable as a resource that vcl::FindResource(<name>) returns
-# (src/platform/vcl/layout/resources.h). A relative path is taken from the calling directory.
+# Compiles each file into the executable as a resource that resources::FindResource(<name>)
+# returns (src/platform/resources/resources.h). A relative path is taken from the calling directory.
 # Names are letters, digits, '_', '.' and '-', compared exactly; a name the target already
 # embeds is refused here, at configure time.
 #
@@ -44,7 +44,7 @@ function(embed_resources target)
         endif()
         _embed_one_resource(${target} "${name}" "${file}")
     endforeach()
-    target_link_libraries(${target} PRIVATE vcl_layout)
+    target_link_libraries(${target} PRIVATE program_resources)
 endfunction()
 
 function(_embed_one_resource target name file)
@@ -85,7 +85,7 @@ function(_embed_one_resource target name file)
 endfunction()
 
 # On Windows the resources are the executable's own: RCDATA entries of one resource script per
-# target, compiled by the toolchain's windres (the widget layer finds them with FindResource).
+# target, compiled by the toolchain's windres (windows_resources.cpp finds them).
 function(_embed_windows_resource target name file)
     set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc")
     get_property(started TARGET ${target} PROPERTY EMBEDDED_RESOURCE_SCRIPT)

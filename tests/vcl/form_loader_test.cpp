@@ -8,7 +8,6 @@
 #include "form_loader.h"
 #include "label.h"
 #include "panel.h"
-#include "resources.h"
 #include "track_bar.h"
 
 namespace {

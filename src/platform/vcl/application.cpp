@@ -60,7 +60,7 @@ void TApplication::Initialize()
     FToolkit = std::move(start.toolkit);
     vcl::SetActiveToolkit(FToolkit.get());
     // Every window shows the program's icon when the executable holds one.
-    if (std::optional<std::span<const std::byte>> icon = vcl::FindResource("MAINICON"))
+    if (std::optional<std::span<const std::byte>> icon = resources::FindResource("MAINICON"))
         FToolkit->SetApplicationIcon(*icon);
 }
 
@@ -121,7 +121,7 @@ bool TApplication::FinishCreateForm(TForm& Form)
     }
     std::string resource = LayoutResourceName(Form.ClassName());
     std::optional<std::string> refusal;
-    if (std::optional<std::string_view> text = vcl::FindResourceText(resource))
+    if (std::optional<std::string_view> text = resources::FindResourceText(resource))
         refusal = vcl::LoadFormLayout(Form, resource, *text);
     else
         refusal = "layout " + resource + ": the program holds no layout of that name";

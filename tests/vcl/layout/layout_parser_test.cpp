@@ -205,5 +205,5 @@ TEST(LayoutParser, EveryTruncationIsAcceptedOrRefusedWithinTheText)
         CheckEveryPrefix(row.text);
     }
     SCOPED_TRACE("the program's own layout");
-    CheckEveryPrefix(vcl::FindResourceText("TFORM1").value());
+    CheckEveryPrefix(resources::FindResourceText("TFORM1").value());
 }

@@ -33,7 +33,7 @@ const vcl::layout::Value& ValueOf(const Object& object, std::string_view name)
 
 TEST(Unit1Layout, HoldsEveryValueOfTheMainWindow)
 {
-    std::optional<std::string_view> text = vcl::FindResourceText("TFORM1");
+    std::optional<std::string_view> text = resources::FindResourceText("TFORM1");
     ASSERT_TRUE(text);
     ParseResult result = ParseLayout("TFORM1", *text);
     ASSERT_TRUE(result.root) << result.error->Describe();
@@ -69,6 +69,6 @@ TEST(Unit1Layout, WritesJapaneseAsCharacterCodes)
     std::ifstream file("resources/Unit1.layout", std::ios::binary);
     std::string onDisk {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(onDisk.empty());
-    EXPECT_EQ(onDisk, vcl::FindResourceText("TFORM1").value());
+    EXPECT_EQ(onDisk, resources::FindResourceText("TFORM1").value());
     EXPECT_TRUE(std::all_of(onDisk.begin(), onDisk.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }

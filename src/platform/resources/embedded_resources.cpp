@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace vcl {
+namespace resources {
 namespace {
 
 // Constant-initialised: valid before any dynamic initialisation, in every translation unit.
@@ -52,4 +52,4 @@ std::optional<std::span<const std::byte>> FindResource(std::string_view name)
     return std::nullopt;
 }
 
-}  // namespace vcl
+}  // namespace resources

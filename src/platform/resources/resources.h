@@ -8,13 +8,13 @@
 #include <span>
 #include <string_view>
 
-// The system's headers on Windows name a function of theirs FindResource through a macro; the
-// layer's function keeps its own name wherever both are seen.
+// The system's headers on Windows name a function of theirs FindResource through a macro; this
+// module's function keeps its own name wherever both are seen.
 #ifdef FindResource
 #undef FindResource
 #endif
 
-namespace vcl {
+namespace resources {
 
 // The bytes embedded under `name` (compared exactly, case included), or nothing when the
 // executable holds no resource of that name. The bytes live as long as the program.
@@ -29,4 +29,4 @@ inline std::optional<std::string_view> FindResourceText(std::string_view name)
     return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 }
 
-}  // namespace vcl
+}  // namespace resources

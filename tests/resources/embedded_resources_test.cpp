@@ -23,7 +23,7 @@ std::vector<unsigned char> Bytes(std::span<const std::byte> bytes)
 
 TEST(EmbeddedResources, TextComesBackExactly)
 {
-    EXPECT_EQ(vcl::FindResourceText("greeting"),
+    EXPECT_EQ(resources::FindResourceText("greeting"),
         "Gr\xC3\xBC\xC3\x9F"
         "e, \xE4\xB8\x96\xE7\x95\x8C\n");
 }
@@ -35,43 +35,43 @@ TEST(EmbeddedResources, BinaryComesBackExactly)
     for (int value = 0; value < 256; ++value)
         expected.push_back(static_cast<unsigned char>(value));
     expected.insert(expected.end(), expected.rbegin(), expected.rend());
-    auto bytes = vcl::FindResource("all_bytes");
+    auto bytes = resources::FindResource("all_bytes");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(Bytes(*bytes), expected);
 }
 
 TEST(EmbeddedResources, EmptyFileIsAnEmptyResource)
 {
-    auto bytes = vcl::FindResource("empty");
+    auto bytes = resources::FindResource("empty");
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->empty());
 }
 
 TEST(EmbeddedResources, UnknownNameGivesNoResource)
 {
-    EXPECT_FALSE(vcl::FindResource("missing"));
-    EXPECT_FALSE(vcl::FindResource("GREETING"));  // names are compared exactly
-    EXPECT_FALSE(vcl::FindResource(""));
-    EXPECT_FALSE(vcl::FindResourceText("missing"));
+    EXPECT_FALSE(resources::FindResource("missing"));
+    EXPECT_FALSE(resources::FindResource("GREETING"));  // names are compared exactly
+    EXPECT_FALSE(resources::FindResource(""));
+    EXPECT_FALSE(resources::FindResourceText("missing"));
 }
 
 TEST(EmbeddedResources, RegistrationLastsAsLongAsTheResource)
 {
     static constexpr std::byte kData[] = {std::byte {1}, std::byte {0}, std::byte {2}};
     {
-        vcl::EmbeddedResource resource("scoped", kData);
-        auto bytes = vcl::FindResource("scoped");
+        resources::EmbeddedResource resource("scoped", kData);
+        auto bytes = resources::FindResource("scoped");
         ASSERT_TRUE(bytes);
         EXPECT_EQ(bytes->data(), kData);
         EXPECT_EQ(bytes->size(), 3u);
-        EXPECT_TRUE(vcl::FindResource("greeting"));  // the others stay registered
+        EXPECT_TRUE(resources::FindResource("greeting"));  // the others stay registered
     }
-    EXPECT_FALSE(vcl::FindResource("scoped"));
-    EXPECT_TRUE(vcl::FindResource("greeting"));
+    EXPECT_FALSE(resources::FindResource("scoped"));
+    EXPECT_TRUE(resources::FindResource("greeting"));
 }
 
 TEST(EmbeddedResourcesDeathTest, SecondResourceOfANameStopsTheProgram)
 {
     static constexpr std::byte kData[] = {std::byte {1}};
-    EXPECT_DEATH(vcl::EmbeddedResource("greeting", kData), "embedded resource \"greeting\" is registered twice");
+    EXPECT_DEATH(resources::EmbeddedResource("greeting", kData), "embedded resource \"greeting\" is registered twice");
 }

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace vcl {
+namespace resources {
 
 // One resource compiled into the executable, defined at namespace scope by its generated
 // source. Its constructor links it into the registry that FindResource searches. The
@@ -35,4 +35,4 @@ private:
     EmbeddedResource* FNext = nullptr;
 };
 
-}  // namespace vcl
+}  // namespace resources

@@ -2,13 +2,16 @@
 // found with FindResource and read with LoadResource. The system keeps them mapped for the
 // program's life. Its resource names are compared without regard to case.
 
-#include "gdi.h"
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 // After the system headers, which define FindResource as a macro of their own.
 #include "resources.h"
 
 #include <string>
 
-namespace vcl {
+namespace resources {
 
 std::optional<std::span<const std::byte>> FindResource(std::string_view name)
 {
@@ -24,4 +27,4 @@ std::optional<std::span<const std::byte>> FindResource(std::string_view name)
     return std::span(static_cast<const std::byte*>(bytes), std::size_t(SizeofResource(program, found)));
 }
 
-}  // namespace vcl
+}  // namespace resources
