@@ -15,90 +15,9 @@ binary="$1"
 reader="$2"
 output="$3"
 mkdir -p "$output"
-work="$(mktemp -d)"
-failures=0
-passes=0
-source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/accessibility_session.sh"
 
-# Every process started here, stopped in reverse order at the end, and the accessibility bus's
-# own daemon, which the launcher starts as its child.
-service_pids=()
-start_service() {  # start_service <log name> <command...>: runs it in the background
-    "${@:2}" >"$work/$1.log" 2>&1 &
-    service_pids+=($!)
-}
-stopped_pids=()
-stop_services() {
-    local pid i child
-    stopped_pids+=(${app_pid:-} ${wm_pid:-} ${xvfb_pid:-})
-    stop_x_session
-    for ((i = ${#service_pids[@]} - 1; i >= 0; i--)); do
-        pid="${service_pids[i]}"
-        # The launcher's children (the accessibility bus) go first: they outlive it otherwise.
-        for child in $(pgrep -P "$pid" 2>/dev/null); do
-            kill "$child" 2>/dev/null
-            stopped_pids+=("$child")
-        done
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        stopped_pids+=("$pid")
-    done
-    service_pids=()
-}
-ended() {  # ended <pid>: the process is gone (or a zombie no one has reaped yet)
-    local state
-    state="$(ps -o stat= -p "$1" 2>/dev/null)"
-    [[ -z "$state" || "$state" == Z* ]]
-}
-all_ended() {  # all_ended: every process the test started has ended, within 5 s
-    local pid
-    for pid in "${stopped_pids[@]}"; do
-        wait_for 5 ended "$pid" || { echo "still running: $(ps -o pid=,args= -p "$pid")"; return 1; }
-    done
-}
-cleanup() {
-    stop_services
-    [[ -n "${KEEP_E2E_WORK:-}" ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-
-# --- A session bus of our own: nothing is started on demand, nothing reaches the user's -------
-cat >"$work/session.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-start_service session-bus dbus-daemon --nofork --config-file="$work/session.conf" --print-address=3 3>"$work/session-address"
-wait_for 10 test -s "$work/session-address" || { echo "FAILED: the session bus did not start"; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/session-address")"
-# The launcher puts the accessibility bus's socket in the runtime folder: ours, not the user's;
-# and nothing may find the user's accessibility bus another way.
-export XDG_RUNTIME_DIR="$work/runtime"
-unset AT_SPI_BUS_ADDRESS
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# --- The X server, the accessibility bus and its registry ----------------------------------
-start_x_session 1280 1024 || exit 1
-owned() {  # owned <bus address> <name>
-    dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-        "string:$2" 2>/dev/null | grep -q 'boolean true'
-}
-start_service bus-launcher /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1
-wait_for 10 owned "$DBUS_SESSION_BUS_ADDRESS" org.a11y.Bus || { echo "FAILED: no accessibility bus"; exit 1; }
-a11y_address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    | tr -d ' ')"
-# Started before the program, so the accessibility bus never starts one of its own.
-start_service registry /usr/libexec/at-spi2-registryd
-wait_for 10 owned "$a11y_address" org.a11y.atspi.Registry || { echo "FAILED: no accessibility registry"; exit 1; }
+start_accessibility_session 1280 1024 || exit 1
 
 # --- The program, with Qt's accessibility bridge on as under a screen reader ---------------
 start_program() {  # start_program <environment...>: starts it in a user's language, waits for its window

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "accessible_value.h"
+#include "atspi_announcement.h"
 #include "accessible_widget.h"
 
 namespace vcl::qt {
@@ -149,6 +150,9 @@ void AnnounceAccessibleDescription(QWidget& widget)
     if (now == facts->toldDescription)
         return;
     facts->toldDescription = std::move(now);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    if (accessible && AnnounceDescriptionOnBus(*accessible, facts->toldDescription))
+        return;
     QAccessibleEvent changed(&widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }

@@ -1,0 +1,64 @@
+#include "atspi_announcement.h"
+
+#include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+namespace {
+
+// An object on the accessibility bus: the connection that has it and its path.
+struct ObjectReference {
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const ObjectReference& reference)
+{
+    argument.beginStructure();
+    argument << reference.service << reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, ObjectReference& reference)
+{
+    argument.beginStructure();
+    argument >> reference.service >> reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ObjectReference)
+
+namespace vcl::qt {
+namespace {
+
+// The name Qt's bridge gives its connection to the accessibility bus, and its paths for
+// objects (the application's own, and any other by its accessibility id).
+const QString kBridgeConnection = QStringLiteral("a11y");
+const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+
+}  // namespace
+
+bool AnnounceDescriptionOnBus(QAccessibleInterface& object, const QString& description)
+{
+    QDBusConnection bus(kBridgeConnection);
+    if (!bus.isConnected())
+        return false;
+    qDBusRegisterMetaType<ObjectReference>();  // once is enough; again costs a lookup
+    const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(&object));
+    QDBusMessage signal
+        = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(description))
+           << QVariant::fromValue(ObjectReference {bus.baseService(), QDBusObjectPath(kRootPath)});
+    return bus.send(signal);
+}
+
+}  // namespace vcl::qt
