@@ -24,6 +24,7 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     bool Started() const { return FProcess.hProcess != nullptr; }
+    DWORD ProcessId() const { return FProcess.dwProcessId; }
     // The program's visible top-level window of that class, waited for 20 s at most; null if
     // none appeared.
     HWND WaitForWindow(const wchar_t* windowClass) const;

@@ -12,6 +12,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -40,6 +44,45 @@ bool WaitUntil(Condition condition)
 }
 
 int Position(HWND trackBar) { return int(SendMessageW(trackBar, TBM_GETPOS, 0, 0)); }
+
+// What one program announces to assistive technology while this lives: changes of a window's
+// accessible description and value, as a screen reader in another process is told of them. They
+// arrive with this thread's messages.
+class Announcements {
+public:
+    explicit Announcements(DWORD processId)
+    {
+        Heard.clear();
+        FHook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &Hear, processId, 0,
+            WINEVENT_OUTOFCONTEXT);
+    }
+    ~Announcements() { UnhookWinEvent(FHook); }
+    bool Listening() const { return FHook != nullptr; }
+    // Takes announcements in for that long.
+    void Listen(DWORD milliseconds) const
+    {
+        const DWORD end = GetTickCount() + milliseconds;
+        do {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+            Sleep(10);
+        } while (LONG(end - GetTickCount()) > 0);
+    }
+    int Count(DWORD event, HWND window) const
+    {
+        return int(std::count(Heard.begin(), Heard.end(), std::pair {event, window}));
+    }
+
+private:
+    static void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF)
+            Heard.emplace_back(event, window);
+    }
+    static inline std::vector<std::pair<DWORD, HWND>> Heard;
+    HWINEVENTHOOK FHook;
+};
 
 class ShearViewWindow : public ::testing::Test {
 protected:
@@ -257,6 +300,22 @@ TEST_F(ShearViewWindow, AScreenReaderReadsTheSlidersFactorsAndThePanelsDescripti
 
     PressKey(VK_RIGHT);
     EXPECT_TRUE(WaitUntil([&] { return slider.Value() == L"0.76"; })) << slider.Value();
+
+    // Ten quick steps: no description announced at any of them, at most one value each; half
+    // a second after the last, the slider's and the panel's descriptions once.
+    Announcements announcements(FProgram.ProcessId());
+    ASSERT_TRUE(announcements.Listening());
+    for (int i = 0; i < 10; ++i)
+        PressKey(VK_RIGHT);
+    EXPECT_TRUE(WaitUntil([&] { return Position(FTrackBars[0]) == 86; })) << Position(FTrackBars[0]);
+    announcements.Listen(200);
+    EXPECT_EQ(announcements.Count(EVENT_OBJECT_DESCRIPTIONCHANGE, FTrackBars[0]), 0) << "none per step";
+    // The value's announcements are the system trackbar's own (Wine's trackbar sends none).
+    EXPECT_LE(announcements.Count(EVENT_OBJECT_VALUECHANGE, FTrackBars[0]), 10);
+    announcements.Listen(1000);
+    EXPECT_EQ(announcements.Count(EVENT_OBJECT_DESCRIPTIONCHANGE, FTrackBars[0]), 1);
+    EXPECT_EQ(announcements.Count(EVENT_OBJECT_DESCRIPTIONCHANGE, panels[0]), 1);
+    EXPECT_EQ(slider.Description(), L"sheared 0.86 across and 0.00 down; the rectangle leans right; the word KAVRIN is drawn");
 }
 
 TEST_F(ShearViewWindow, AClickBesideTheThumbMovesOnePage)
