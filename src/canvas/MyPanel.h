@@ -29,8 +29,8 @@ public:
 
     // What a screen reader is told of the panel: a picture, named after the area it is, and
     // described in numbers that follow the factors (the shear and where the rectangle's corners
-    // land) and say whether the last paint drew the word. The description is read again at each repaint
-    // request, so every accepted write of a factor announces the new one.
+    // land) and say whether the last paint drew the word. Every accepted write of a factor asks
+    // for a repaint, so the new description is announced once the writes settle.
     TAccessibleRole AccessibleRole() const override { return arGraphic; }
     UnicodeString OwnAccessibleName() const override;
     UnicodeString AccessibleDescription() const override;
