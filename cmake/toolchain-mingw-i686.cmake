@@ -19,3 +19,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # An optimised build leaves out the debugging sections the static runtime brings along.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+# The Windows program is optimised for size as a whole: its code runs mostly once, while the
+# window is made (the pixels are gdiplus.dll's), and the build has no link-time optimisation to
+# shrink it.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of an optimised build")
