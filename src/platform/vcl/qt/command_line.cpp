@@ -3,11 +3,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "process_name.h"
 
@@ -91,9 +90,10 @@ QString TypedOption(const QStringList& arguments, const QString& name)
 std::vector<std::string> ProcessArguments()
 {
     std::vector<std::string> arguments {ProcessName()};
-    // The kernel's copy of argv: each argument ends with a zero byte.
-    std::ifstream file("/proc/self/cmdline", std::ios::binary);
-    std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The kernel's copy of argv: each argument ends with a zero byte. Read with QFile: a C++
+    // stream would set up the standard library's locales on the way to the first frame.
+    QFile file(QStringLiteral("/proc/self/cmdline"));
+    std::string all = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
     std::size_t start = all.find('\0');  // past argv[0]
     while (start != std::string::npos && start + 1 < all.size()) {
         const std::size_t end = all.find('\0', start + 1);
