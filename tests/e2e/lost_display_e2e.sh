@@ -52,9 +52,9 @@ QT_QPA_PLATFORM=xcb "$binary" 2>"$work/x.err" &
 app_pid=$!
 window=""
 wait_for 20 find_window || { echo "FAILED: no window appeared"; cat "$work/x.err"; exit 1; }
-# Settled: the window has its icon, which it gets after its first frame.
-wait_for 10 sh -c "xprop -id $window _NET_WM_ICON | grep -q ' = '" \
-    || { echo "FAILED: the window got no icon"; exit 1; }
+# Settled: the window has its whole icon, which it gets after its first frame. Killed while the
+# icon is still on its way, the toolkit would first warn that it could not send it.
+wait_for 10 has_whole_icon "$window" || { echo "FAILED: the window got no icon"; exit 1; }
 kill "$xvfb_pid"
 xvfb_pid=""
 check_end "X server killed" "The X11 connection broke" "$work/x.err"

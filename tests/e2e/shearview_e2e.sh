@@ -85,10 +85,8 @@ check "no minimise box" lacks_bit "$decorations" 0x20
 check "no maximise box" lacks_bit "$decorations" 0x40
 
 # The window shows the program's icon: every image of the embedded icon group MAINICON.
-icon_sizes="$(xprop -id "$window" -len 4000000 -notype 32c _NET_WM_ICON | sed 's/.*= //' | tr ',' '\n' \
-    | awk '{ v[n++] = $1 } END { for (p = 0; p + 1 < n; p += 2 + v[p] * v[p + 1]) printf "%dx%d ", v[p], v[p + 1] }')"
-check "the window's icon has the sizes 16 to 256 (got $icon_sizes)" \
-    bash -c 'for s in 16x16 24x24 32x32 48x48 256x256; do [[ " $0 " == *" $s "* ]] || exit 1; done' "$icon_sizes"
+wait_for 5 has_whole_icon "$window"
+check "the window's icon has the sizes 16 to 256 (got $(icon_sizes "$window"))" has_whole_icon "$window"
 
 # The panel sits at (5, 70) in the client area; its centre, the axes' crossing, at
 # (5 + 344 div 2, 70 + 251 div 2) = (177, 195). The figure's rectangle has its top-left corner

@@ -35,6 +35,21 @@ find_window() {  # sets `window` to the program's visible window; fails while th
     [[ -n "$window" ]]
 }
 
+# The window's icon is sent in more than one step (the toolkit first writes a single image, then
+# the whole set), so a test that needs it whole waits for every size of the icon group MAINICON.
+icon_sizes() {  # icon_sizes <window>: the sizes of the images in its _NET_WM_ICON, as "WxH WxH ..."
+    xprop -id "$1" -len 4000000 -notype 32c _NET_WM_ICON | sed 's/.*= //' | tr ',' '\n' \
+        | awk '{ v[n++] = $1 } END { for (p = 0; p + 1 < n; p += 2 + v[p] * v[p + 1]) printf "%dx%d ", v[p], v[p + 1] }'
+}
+
+has_whole_icon() {  # has_whole_icon <window>: its icon holds every image, 16 to 256 pixels
+    local sizes size
+    sizes=" $(icon_sizes "$1") "
+    for size in 16x16 24x24 32x32 48x48 256x256; do
+        [[ "$sizes" == *" $size "* ]] || return 1
+    done
+}
+
 pixel() {  # pixel <file> <x> <y>: the colour as rrggbb
     convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr "A-F" "a-f"
 }
