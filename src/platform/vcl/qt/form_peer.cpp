@@ -64,7 +64,7 @@ void FormWindow::ReportGeometry()
     PeerEvents* form = Form();
     if (!form || FApplyingBounds)
         return;
-    QRect frame = frameGeometry();
+    QRect frame = FrameOf(*this);
     FLateFrame.Placed(frame.topLeft());
     form->PeerGeometryChanged(Bounds(frame.x(), frame.y(), frame.width(), frame.height()), {width(), height()});
     FLateFrame.Follow(*form);
@@ -79,14 +79,19 @@ FormWindowPeer::FormWindowPeer(PeerEvents& events)
 
 void FormWindowPeer::SetBounds(int left, int top, int width, int height)
 {
-    QRect frame = FWindow->frameGeometry();
-    QRect client = FWindow->geometry();
-    int extraWidth = frame.width() - client.width();
-    int extraHeight = frame.height() - client.height();
+    QRect frame = FrameOf(*FWindow);
+    int extraWidth = frame.width() - FWindow->width();
+    int extraHeight = frame.height() - FWindow->height();
     FWindow->Placed(left, top);
     FWindow->SetApplyingBounds(true);
-    FWindow->move(left, top);
     FWindow->resize(std::max(0, width - extraWidth), std::max(0, height - extraHeight));
+    // A shown window's frame is placed by the window system, which knows it; the widget would
+    // turn the place into its client area's by the frame it last saw, which may be none yet.
+    QWindow* shown = FWindow->isVisible() ? FWindow->windowHandle() : nullptr;
+    if (shown)
+        shown->setFramePosition({left, top});
+    else
+        FWindow->move(left, top);
     FWindow->SetApplyingBounds(false);
 }
 
@@ -114,9 +119,8 @@ void FormWindowPeer::SetBorderIcons(TBorderIcons icons)
 TSize FormWindowPeer::CreateFrame()
 {
     FWindow->winId();
-    QRect frame = FWindow->frameGeometry();
-    QRect client = FWindow->geometry();
-    TSize extra {frame.width() - client.width(), frame.height() - client.height()};
+    QRect frame = FrameOf(*FWindow);
+    TSize extra {frame.width() - FWindow->width(), frame.height() - FWindow->height()};
     // The form places itself by its Position right after this; without a frame yet, that place
     // is only right for the client area.
     if (extra.cx <= 0 && extra.cy <= 0)

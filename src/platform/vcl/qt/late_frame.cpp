@@ -15,6 +15,13 @@ constexpr int kFrameChecks = 20;
 
 }  // namespace
 
+QRect FrameOf(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    // Until it is shown, a widget's window lags behind where the widget was put.
+    return handle && handle->isVisible() ? handle->frameGeometry() : window.frameGeometry();
+}
+
 LateFrame::LateFrame(QWidget& window, std::function<void()> report) : FWindow(window)
 {
     FWatch.setInterval(kFrameCheckIntervalMs);
@@ -37,7 +44,7 @@ bool LateFrame::HasFrame() const
 {
     // While the window manager is still making the frame, Qt may report one smaller than the
     // client area; that is no frame yet.
-    const QRect frame = FWindow.frameGeometry();
+    const QRect frame = FrameOf(FWindow);
     return frame.width() > FWindow.width() || frame.height() > FWindow.height();
 }
 

@@ -5,12 +5,16 @@
 // without moving its client area, which no event tells, so for a short while after the window
 // comes on screen its geometry is reported again until a frame shows. A form placed by its
 // Position before then was placed by its client size alone; once the frame shows it is placed
-// again, once, by its real outer size. And the window system turns a frame position into a
-// client position by the frame it knows at that moment, which while the window manager is
-// still framing the window can be out of date, so the window may land off the place asked for:
-// where it stands once on screen tells, and it is placed once more if it is off.
+// again, once, by its real outer size. A window manager still busy with the window's first
+// place may answer with that place after the new one, so the window may land off the place
+// asked for: where it stands once on screen tells, and it is placed once more if it is off.
+//
+// The frame is read from the window (QWindow), not from the widget: a QWidget keeps the frame it
+// saw at its last move or resize, and a frame the window manager finishes without moving the
+// window (openbox makes it 1 x 1 at first, then sizes it) stays unseen there for good.
 
 #include <QPoint>
+#include <QRect>
 #include <QTimer>
 
 #include <functional>
@@ -22,6 +26,10 @@ class PeerEvents;
 }
 
 namespace vcl::qt {
+
+// The frame of a top-level window as the window system has told it so far, once the window is
+// shown; before that, where the widget was put, frame included.
+QRect FrameOf(const QWidget& window);
 
 class LateFrame {
 public:
