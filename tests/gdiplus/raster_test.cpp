@@ -303,6 +303,35 @@ TEST_F(Raster, OutlineRunsAlongTheFillsEdges)
     }
 }
 
+// A path is filled and outlined from one flattening while it stays as it was; any change
+// between the two, or another transform or buffer, draws what the path then holds.
+TEST_F(Raster, WhatIsDrawnIsThePathAsItIsNow)
+{
+    // Each case changes something between the fill of the square (1, 1, 3, 3) and its outline.
+    const FillCase cases[] = {
+        {"nothing", [](Raster&, GpGraphics*, GpPath*) {},
+            Join({"..........", ".####.....", ".####.....", ".####.....", ".####.....", ".........."})},
+        {"a figure added", [](Raster&, GpGraphics*, GpPath* p) { GdipAddPathRectangleI(p, 6, 1, 2, 2); },
+            Join({"..........", ".####.###.", ".####.#.#.", ".####.###.", ".####.....", ".........."})},
+        {"the path moved", [](Raster& t, GpGraphics*, GpPath* p) { GdipTransformPath(p, t.Matrix(1, 0, 0, 1, 5, 0)); },
+            Join({"..........", ".###..####", ".###..#..#", ".###..#..#", "......####", ".........."})},
+        {"the world moved",
+            [](Raster&, GpGraphics* g, GpPath*) { GdipTranslateWorldTransform(g, 0, 1, MatrixOrderAppend); },
+            Join({"..........", ".###......", ".####.....", ".####.....", ".#..#.....", ".####....."})},
+    };
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCanvas canvas(10, 6);
+        GpGraphics* g = Graphics(canvas);
+        GpPath* p = Path();
+        GdipAddPathRectangleI(p, 1, 1, 3, 3);
+        ASSERT_EQ(GdipFillPath(g, Solid(kBlack), p), Ok);
+        c.setUp(*this, g, p);
+        ASSERT_EQ(GdipDrawPath(g, Pen(), p), Ok);
+        EXPECT_EQ(canvas.Picture(kBlack), c.expected);
+    }
+}
+
 TEST_F(Raster, WidePensStrokeABand)
 {
     // A pen three pixels wide along row 5 covers rows 4..6 (flat caps, so x 2..10 only).

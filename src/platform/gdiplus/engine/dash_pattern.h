@@ -5,7 +5,9 @@
 
 #include "gdiplus_flat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace gdiplus_engine {
@@ -33,47 +35,66 @@ inline std::span<const double> DashRuns(DashStyle style)
 }
 
 // Where a one-pixel pen is in the dash pattern as it walks a figure pixel by pixel (one pixel
-// per unit), starting on the first dash at the figure's first pixel.
+// per unit), starting on the first dash at the figure's first pixel. The runs of every style
+// are whole numbers of pixels, so the counter counts whole pixels: small enough to live in
+// registers while a line is walked.
 class DashCounter {
 public:
-    explicit DashCounter(std::span<const double> runs) : runs_(runs)
+    explicit DashCounter(std::span<const double> runs) : count_(std::min(runs.size(), kMostRuns))
     {
-        for (double run : runs)
-            period_ += run;
+        for (std::size_t i = 0; i < count_; ++i) {
+            runs_[i] = std::int64_t(runs[i]);
+            period_ += runs_[i];
+        }
+        Restart();
     }
 
-    bool Dashed() const { return !runs_.empty(); }
+    bool Dashed() const { return count_ != 0; }
 
     void Restart()
     {
         run_ = 0;
-        position_ = 0;
-        on_ = true;
+        left_ = runs_[0];
     }
 
     // Whether the current pixel falls on a dash.
-    bool On() const { return on_; }
+    bool On() const { return (run_ & 1) == 0; }
 
+    // One pixel on.
+    void Step()
+    {
+        if (--left_ == 0)
+            NextRun();
+    }
+
+    // Any whole number of pixels on, however many.
     void Advance(double pixels)
     {
-        if (runs_.empty())
+        if (!Dashed() || !(pixels > 0))
             return;
-        if (pixels >= period_)
-            pixels = std::fmod(pixels, period_);  // whole periods change nothing
-        position_ += pixels;
-        while (position_ >= runs_[run_]) {
-            position_ -= runs_[run_];
-            run_ = (run_ + 1) % runs_.size();
+        // Whole periods change nothing.
+        auto rest = std::int64_t(pixels < double(period_) ? pixels : std::fmod(pixels, double(period_)));
+        while (rest >= left_) {
+            rest -= left_;
+            NextRun();
         }
-        on_ = run_ % 2 == 0;
+        left_ -= rest;
     }
 
 private:
-    std::span<const double> runs_;
-    double period_ = 0;
+    static constexpr std::size_t kMostRuns = 6;
+
+    void NextRun()
+    {
+        run_ = run_ + 1 == count_ ? 0 : run_ + 1;
+        left_ = runs_[run_];
+    }
+
+    std::int64_t runs_[kMostRuns] {1};
+    std::size_t count_;
+    std::int64_t period_ = 0;
     std::size_t run_ = 0;
-    double position_ = 0;  // pixels into the current run
-    bool on_ = true;
+    std::int64_t left_ = 1;  // pixels left in the current run, the current one included
 };
 
 }  // namespace gdiplus_engine

@@ -81,6 +81,9 @@ void FlattenCubic(const Cubic& c, const DeviceBox& guard, int depth, FlatPath& o
 
 void FlattenPath(const PathData& path, const Affine& toDevice, const DeviceBox& guard, FlatPath& out)
 {
+    const FlatSource source {path.Revision(), toDevice, guard};
+    if (out.sourceKnown && out.source == source)
+        return;
     out.Clear();
     const std::vector<PathPoint>& points = path.Points();
     const std::vector<std::uint8_t>& types = path.Types();
@@ -108,6 +111,8 @@ void FlattenPath(const PathData& path, const Affine& toDevice, const DeviceBox& 
         if (types[i] & PathPointTypeCloseSubpath)
             figure.closed = true;
     }
+    out.source = source;
+    out.sourceKnown = true;
 }
 
 }  // namespace gdiplus_engine

@@ -16,6 +16,9 @@ HatchColors MakeHatchColors(HatchStyle style, ARGB foreground, ARGB background)
     for (int y = 0; y < kHatchTileSize; ++y)
         for (int x = 0; x < kHatchTileSize; ++x)
             colors.cells[y * kHatchTileSize + x] = Premultiply(Mix(background, foreground, HatchMixAt(style, x, y)));
+    for (int y = 0; y < kHatchTileSize; ++y)
+        for (int x = 0; x < 2 * kHatchTileSize; ++x)
+            colors.doubledRows[y * 2 * kHatchTileSize + x] = colors.cells[y * kHatchTileSize + x % kHatchTileSize];
     colors.opaque = (foreground >> 24) == 0xFF && (background >> 24) == 0xFF;
     return colors;
 }
@@ -24,7 +27,7 @@ HatchTileView ScaledHatch(const HatchColors& colors, double scale, std::vector<s
 {
     const int size = std::max(1, int(RoundHalfUp(kHatchTileSize * scale)));
     if (size == kHatchTileSize)
-        return {colors.cells.data(), kHatchTileSize, colors.opaque};
+        return {colors.cells.data(), kHatchTileSize, colors.opaque, colors.doubledRows.data()};
     // The cell under each device pixel's centre, worked out once per row and column.
     auto cellOf = [size](int device) { return (2 * device + 1) * kHatchTileSize / (2 * size); };
     storage.resize(std::size_t(size) * std::size_t(size));
@@ -41,19 +44,36 @@ void PaintSpans(const GdiPixelBuffer& buffer, const std::vector<Span>& spans, co
     for (const Span& span : spans) {
         auto* row = reinterpret_cast<std::uint32_t*>(buffer.bits + std::size_t(span.y) * std::size_t(buffer.stride));
         const std::uint32_t* cells = tile.cells + std::size_t(span.y % size) * std::size_t(size);
-        if (tile.opaque) {
-            // Up to a multiple of the tile's size, then whole tile rows at a time, then the rest.
-            std::int32_t x = span.x0;
-            for (; x < span.x1 && x % size != 0; ++x)
-                row[x] = cells[x % size];
-            for (; x + size <= span.x1; x += size)
-                std::memcpy(row + x, cells, std::size_t(size) * sizeof(std::uint32_t));
-            for (; x < span.x1; ++x)
-                row[x] = cells[x % size];
-        } else {
-            for (std::int32_t x = span.x0; x < span.x1; ++x)
-                row[x] = BlendOver(cells[x % size], row[x]);
+        // The cell under each pixel, counted along rather than divided out: spans are short, so
+        // a division per pixel would cost more than the writes.
+        std::int32_t x = span.x0;
+        int phase = x % size;
+        if (!tile.opaque) {
+            for (; x < span.x1; ++x) {
+                row[x] = BlendOver(cells[phase], row[x]);
+                phase = phase + 1 == size ? 0 : phase + 1;
+            }
+            continue;
         }
+        if (tile.doubledRows) {
+            // Eight pixels at a time from the cell under the first (a copy of a known size, which
+            // the compiler makes a few moves), then the rest.
+            const std::uint32_t* run = tile.doubledRows + std::size_t(span.y % size) * 2 * std::size_t(size) + phase;
+            for (; x + kHatchTileSize <= span.x1; x += kHatchTileSize)
+                std::memcpy(row + x, run, kHatchTileSize * sizeof(std::uint32_t));
+            for (int cell = 0; x < span.x1; ++x, ++cell)
+                row[x] = run[cell];
+            continue;
+        }
+        // Up to a multiple of the tile's size, then whole tile rows at a time, then the rest.
+        for (; x < span.x1 && phase != 0; ++x) {
+            row[x] = cells[phase];
+            phase = phase + 1 == size ? 0 : phase + 1;
+        }
+        for (; x + size <= span.x1; x += size)
+            std::memcpy(row + x, cells, std::size_t(size) * sizeof(std::uint32_t));
+        for (int cell = 0; x < span.x1; ++x, ++cell)
+            row[x] = cells[cell];
     }
 }
 

@@ -30,6 +30,8 @@ namespace gdiplus_engine {
 // A hatch's tile in the buffer's premultiplied colours, worked out once when the brush is made.
 struct HatchColors {
     std::array<std::uint32_t, 64> cells;  // row by row
+    // Each row twice over, so that eight pixels from any cell on are one run of the array.
+    std::array<std::uint32_t, 128> doubledRows;
     bool opaque;  // both colours opaque: pixels are written, not blended
 };
 
@@ -40,6 +42,7 @@ struct HatchTileView {
     const std::uint32_t* cells;
     int size;
     bool opaque;
+    const std::uint32_t* doubledRows = nullptr;  // at scale 1: HatchColors::doubledRows
 };
 
 // The brush's tile at a display scale; storage holds the scaled cells when the scale is not 1

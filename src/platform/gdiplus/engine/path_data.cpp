@@ -5,8 +5,18 @@
 
 namespace gdiplus_engine {
 
+namespace {
+
+// Everything runs on one thread (gdiplus_flat.h).
+std::uint64_t gRevisions = 0;
+
+}  // namespace
+
+void PathData::Revise() noexcept { revision_ = ++gRevisions; }
+
 void PathData::AddPoint(double x, double y, std::uint8_t type)
 {
+    Revise();
     points_.push_back({float(x), float(y)});
     types_.push_back(type);
 }
@@ -66,6 +76,7 @@ bool PathData::Transform(const Affine& matrix)
         if (!FitsFloat(moved.x) || !FitsFloat(moved.y))
             return false;
     }
+    Revise();
     for (PathPoint& p : points_) {
         DevicePoint moved = matrix.Apply(p.x, p.y);
         p = {float(moved.x), float(moved.y)};

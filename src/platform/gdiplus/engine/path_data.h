@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace gdiplus_engine {
@@ -19,6 +20,31 @@ struct PathPoint {
 
 class PathData {
 public:
+    PathData() = default;
+    PathData(const PathData&) = default;
+    PathData& operator=(const PathData&) = default;
+    // What is moved out leaves content the revision no longer names.
+    PathData(PathData&& other) noexcept
+        : points_(std::move(other.points_)),
+          types_(std::move(other.types_)),
+          revision_(other.revision_)
+    {
+        other.Revise();
+    }
+    PathData& operator=(PathData&& other) noexcept
+    {
+        points_ = std::move(other.points_);
+        types_ = std::move(other.types_);
+        revision_ = other.revision_;
+        other.Revise();
+        return *this;
+    }
+
+    // Names the points and types the path holds: every change gives a number no path has had,
+    // so equal revisions mean equal contents (copies share theirs). 0 for a path never changed,
+    // which is empty.
+    std::uint64_t Revision() const { return revision_; }
+
     std::size_t Count() const { return points_.size(); }
     const std::vector<PathPoint>& Points() const { return points_; }
     const std::vector<std::uint8_t>& Types() const { return types_; }
@@ -27,6 +53,7 @@ public:
     {
         points_.clear();
         types_.clear();
+        Revise();
     }
 
     // An open figure of one line.
@@ -50,8 +77,11 @@ public:
     bool Transform(const Affine& matrix);
 
 private:
+    void Revise() noexcept;
+
     std::vector<PathPoint> points_;
     std::vector<std::uint8_t> types_;
+    std::uint64_t revision_ = 0;
 };
 
 // The offset of a cubic Bezier's control points from the ends of a quarter ellipse, in half

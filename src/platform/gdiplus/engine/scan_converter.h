@@ -37,20 +37,37 @@ public:
     void Fill(const FlatPath& path, FillRule rule, std::int32_t width, std::int32_t height, std::vector<Span>& spans);
 
 private:
-    struct Edge {
-        double x0, y0, x1, y1;  // y0 < y1
+    // One straight piece of a figure's outline, its top end first, and the rows whose centre
+    // line y it crosses: y0 <= y < y1 (the top end is owned, the bottom not).
+    struct Segment {
+        double x0, y0, x1, y1;
         double slope;  // dx / dy
+        std::int32_t firstRow, lastRow;
+    };
+    // Consecutive segments of a figure that run the same way, down or up, top first. Each one's
+    // rows follow the rows of the one before it, so a chain crosses every row it spans exactly
+    // once, and it keeps its place among the crossings of a row while its segments take turns:
+    // a flattened curve of many short segments costs the row no new arrivals.
+    struct Chain {
+        std::size_t first, end;  // its segments
         std::int32_t winding;  // +1 downwards, -1 upwards
         std::int32_t firstRow, lastRow;
-        double x;  // where the edge crosses the current row's centre line
+    };
+    // A chain that crosses the current row, and where.
+    struct Crossing {
+        double x;
+        std::size_t segment;
+        std::int32_t winding;
+        std::int32_t lastRow;
     };
 
-    void CollectEdges(const FlatPath& path, std::int32_t height);
-    static double CrossingAt(const Edge& edge, double y);
-    static void SortByCrossing(std::vector<Edge*>& active);
+    void CollectChains(const FlatPath& path, std::int32_t height);
+    static double CrossingAt(const Segment& segment, double y);
+    static void SortByCrossing(std::vector<Crossing>& active);
 
-    std::vector<Edge> edges_;
-    std::vector<Edge*> active_;  // the edges crossing the current row, left to right
+    std::vector<Segment> segments_;
+    std::vector<Chain> chains_;
+    std::vector<Crossing> active_;  // left to right
 };
 
 }  // namespace gdiplus_engine

@@ -54,7 +54,7 @@ template<bool kInside>
     if (dash_.On())
         Plot<false>(pixel);
     if (dash_.Dashed())
-        dash_.Advance(1);
+        dash_.Step();
     drewAny_ = true;
     previous_ = pixel;
     havePrevious_ = true;
@@ -190,11 +190,13 @@ void StaircasePen::Segment(DevicePoint from, DevicePoint to, bool smoothEnd)
             // as this is where most pixels of a long line go.
             if (walking) {
                 Pixel previous = previous_, pending = pending_;
+                DashCounter dash = dash_;
+                const bool dashed = dash.Dashed();
                 for (;;) {
-                    if (dash_.On())
+                    if (dash.On())
                         Plot<kInside>(pending);
-                    if (dash_.Dashed())
-                        dash_.Advance(1);
+                    if (dashed)
+                        dash.Step();
                     previous = pending;
                     pending = next();
                     if (major == end)
@@ -202,6 +204,7 @@ void StaircasePen::Segment(DevicePoint from, DevicePoint to, bool smoothEnd)
                     major += majorStep;
                     position += increment;
                 }
+                dash_ = dash;
                 previous_ = previous;
                 pending_ = lastPushed_ = pending;
                 pendingKept_ = false;

@@ -3,10 +3,12 @@
 // Opened FreeType faces, one per face of a font file, kept until the cache is destroyed.
 
 #include "font_family_entry.h"
+#include "glyph_outline.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <ft2build.h>
@@ -17,6 +19,10 @@ namespace gdiplus_engine {
 struct OpenFace {
     FT_Face face;
     FaceMetrics metrics;
+    // The outlines of the glyphs read so far, by glyph index. Unhinted outlines in font units
+    // are the face's own and never change, so each glyph is read from FreeType once; kept with
+    // the face, and filled in as strings ask for glyphs.
+    mutable std::unordered_map<FT_UInt, GlyphShape> glyphShapes;
 };
 
 class FaceCache {

@@ -8,10 +8,7 @@ namespace gdiplus_engine {
 
 namespace {
 
-struct FontPoint {
-    double x;
-    double y;
-};
+using FontPoint = GlyphShape::Point;
 
 FontPoint ToFontPoint(FT_Vector const* vector)
 {
@@ -22,12 +19,7 @@ FontPoint ToFontPoint(FT_Vector const* vector)
 // code, so no exception may leave them: a failed allocation is recorded and stops the walk.
 class FigureWriter {
 public:
-    FigureWriter(GlyphPlacement const& placement, std::vector<OutlinePoint>& points, std::vector<std::uint8_t>& types)
-        : placement_(placement),
-          points_(points),
-          types_(types)
-    {
-    }
+    explicit FigureWriter(GlyphShape& shape) : points_(shape.points), types_(shape.types) { }
 
     static int MoveTo(FT_Vector const* to, void* self)
     {
@@ -106,8 +98,7 @@ private:
     int Emit(FontPoint point, std::uint8_t type)
     {
         try {
-            points_.push_back(OutlinePoint {static_cast<float>(placement_.originX + point.x * placement_.scale),
-                static_cast<float>(placement_.originY - point.y * placement_.scale)});
+            points_.push_back(point);
             types_.push_back(type);
         } catch (...) {
             return 1;
@@ -115,8 +106,7 @@ private:
         return 0;
     }
 
-    GlyphPlacement const& placement_;
-    std::vector<OutlinePoint>& points_;
+    std::vector<FontPoint>& points_;
     std::vector<std::uint8_t>& types_;
     std::size_t figureStart_ = 0;
     FontPoint start_ {};
@@ -127,15 +117,30 @@ private:
 
 }  // namespace
 
-bool AppendGlyphOutline(FT_Outline& outline, GlyphPlacement const& placement, std::vector<OutlinePoint>& points,
-    std::vector<std::uint8_t>& types)
+bool ReadGlyphShape(FT_Outline& outline, GlyphShape& shape)
 {
     static constexpr FT_Outline_Funcs kCallbacks {
         &FigureWriter::MoveTo, &FigureWriter::LineTo, &FigureWriter::ConicTo, &FigureWriter::CubicTo, 0, 0};
-    FigureWriter writer(placement, points, types);
+    shape.points.clear();
+    shape.types.clear();
+    FigureWriter writer(shape);
     if (FT_Outline_Decompose(&outline, &kCallbacks, &writer) != 0)
         return false;
     writer.Finish();
+    return true;
+}
+
+bool AppendGlyphShape(GlyphShape const& shape, GlyphPlacement const& placement, std::vector<OutlinePoint>& points,
+    std::vector<std::uint8_t>& types)
+{
+    try {
+        for (FontPoint const point : shape.points)
+            points.push_back(OutlinePoint {static_cast<float>(placement.originX + point.x * placement.scale),
+                static_cast<float>(placement.originY - point.y * placement.scale)});
+        types.insert(types.end(), shape.types.begin(), shape.types.end());
+    } catch (...) {
+        return false;
+    }
     return true;
 }
 

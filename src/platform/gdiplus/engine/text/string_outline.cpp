@@ -30,6 +30,23 @@ bool CollectGlyphs(FT_Face face, std::u16string_view line, std::vector<GlyphAdva
     return true;
 }
 
+// The glyph's outline, read from the face the first time it is asked for; null when it cannot
+// be loaded, has no outline or memory runs out (asked again next time).
+GlyphShape const* ShapeOf(OpenFace const& face, FT_UInt index)
+{
+    if (auto const known = face.glyphShapes.find(index); known != face.glyphShapes.end())
+        return &known->second;
+    GlyphShape shape;
+    if (FT_Load_Glyph(face.face, index, kLoadFlags) != 0 || face.face->glyph->format != FT_GLYPH_FORMAT_OUTLINE
+        || !ReadGlyphShape(face.face->glyph->outline, shape))
+        return nullptr;
+    try {
+        return &face.glyphShapes.emplace(index, std::move(shape)).first->second;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 bool AppendStringOutline(OpenFace const& face, std::u16string_view text, double emSize, TextLayout const& layout,
@@ -52,9 +69,8 @@ bool AppendStringOutline(OpenFace const& face, std::u16string_view text, double 
         GlyphPlacement placement {LineStartX(layout, advanceWidth * scale, emSize),
             firstBaseline + lineHeight * static_cast<double>(lineIndex), scale};
         for (GlyphAdvance const& glyph : glyphs) {
-            if (FT_Load_Glyph(face.face, glyph.index, kLoadFlags) != 0
-                || face.face->glyph->format != FT_GLYPH_FORMAT_OUTLINE
-                || !AppendGlyphOutline(face.face->glyph->outline, placement, points, types))
+            GlyphShape const* shape = ShapeOf(face, glyph.index);
+            if (!shape || !AppendGlyphShape(*shape, placement, points, types))
                 return false;
             placement.originX += static_cast<double>(glyph.advance) * scale;
         }
