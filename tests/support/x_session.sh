@@ -10,18 +10,34 @@ source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 start_x_session() {  # start_x_session <width> <height>: exports DISPLAY, or fails with a message
+    # With several X servers starting and ending at once (parallel tests, other users), a new
+    # Xvfb now and then runs with its lock file gone and answers no client, so openbox cannot
+    # open its display: such a start is made again, with a new server.
+    local attempt
+    for attempt in 1 2 3; do
+        start_x_server_and_manager "$1" "$2" && return 0
+        stop_x_session
+        wait $wm_pid $xvfb_pid 2>/dev/null
+    done
+    echo "$x_session_failure"
+    cat "$work/xvfb.log" "$work/openbox.log" 2>/dev/null
+    return 1
+}
+
+start_x_server_and_manager() {  # one attempt of start_x_session; sets x_session_failure if it fails
+    wm_pid=""
+    : >"$work/display"  # emptied here: the server's own redirection comes when it runs
     Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    if ! wait_for 10 test -s "$work/display"; then
-        echo "FAILED: Xvfb did not start"
-        cat "$work/xvfb.log"
-        return 1
-    fi
+    x_session_failure="FAILED: Xvfb did not start"
+    wait_for 10 test -s "$work/display" || return 1
     export DISPLAY=":$(cat "$work/display")"
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-        || { echo "FAILED: openbox did not start"; return 1; }
+    x_session_failure="FAILED: openbox did not start"
+    # Until openbox answers, or has ended because it could not open the display.
+    wait_for 10 sh -c "! kill -0 $wm_pid || xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    kill -0 "$wm_pid" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 stop_x_session() {
