@@ -21,6 +21,9 @@ struct Size {
 constexpr Size kSizes[] = {{344, 251}, {345, 250}, {60, 41}, {1, 1}, {1920, 1080}, {3840, 2160}};
 // Slider positions: both ends, steps of one, and values in between.
 constexpr int kPositions[] = {-300, -151, -75, -1, 0, 1, 37, 75, 100, 299, 300};
+// Display scales above 1, at the window's own panel size: the hatch's cells and the outline are
+// drawn at the display's resolution there.
+constexpr double kScales[] = {1.25, 1.5, 2.0};
 
 // FNV-1a over the rows' pixels (not the padding between rows).
 std::uint64_t Digest(const GdiPixelBuffer& pixels)
@@ -44,16 +47,26 @@ int main()
         return 1;
     try {
         shear::bench::MainWindow window;
-        for (const Size& size : kSizes) {
-            window.SetPanelSize(size.width, size.height);
+        auto printEach = [&window](const char* caseName, double scale) {
             for (int x : kPositions)
                 for (int y : kPositions) {
                     window.Form().TrackBar1->SetPosition(x);
                     window.Form().TrackBar2->SetPosition(y);
-                    GdiPixelBuffer pixels = window.Panel().PaintWindow();
-                    std::printf("%dx%d %d %d %016llx\n", size.width, size.height, x, y,
-                        static_cast<unsigned long long>(Digest(pixels)));
+                    GdiPixelBuffer pixels = window.Panel().PaintWindow(scale);
+                    std::printf(
+                        "%s %d %d %016llx\n", caseName, x, y, static_cast<unsigned long long>(Digest(pixels)));
                 }
+        };
+        char caseName[32];
+        for (const Size& size : kSizes) {
+            window.SetPanelSize(size.width, size.height);
+            std::snprintf(caseName, sizeof caseName, "%dx%d", size.width, size.height);
+            printEach(caseName, 1.0);
+        }
+        window.SetPanelSize(kSizes[0].width, kSizes[0].height);
+        for (double scale : kScales) {
+            std::snprintf(caseName, sizeof caseName, "%dx%d@%g", kSizes[0].width, kSizes[0].height, scale);
+            printEach(caseName, scale);
         }
     } catch (const std::exception& problem) {
         std::fprintf(stderr, "shear_picture_digest: %s\n", problem.what());
