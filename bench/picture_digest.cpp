@@ -53,8 +53,7 @@ int main()
                     window.Form().TrackBar1->SetPosition(x);
                     window.Form().TrackBar2->SetPosition(y);
                     GdiPixelBuffer pixels = window.Panel().PaintWindow(scale);
-                    std::printf(
-                        "%s %d %d %016llx\n", caseName, x, y, static_cast<unsigned long long>(Digest(pixels)));
+                    std::printf("%s %d %d %016llx\n", caseName, x, y, static_cast<unsigned long long>(Digest(pixels)));
                 }
         };
         char caseName[32];

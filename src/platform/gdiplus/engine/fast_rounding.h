@@ -31,4 +31,17 @@ inline double FastCeil(double value)
 // Halves round up, as pixel centres are chosen.
 inline double RoundHalfUp(double value) { return FastFloor(value + 0.5); }
 
+// The first integer >= value, clamped to [low, high]; safe for values far outside int range.
+inline std::int32_t CeilClamped(double value, std::int32_t low, std::int32_t high)
+{
+    if (!(value > double(low)))
+        return low;
+    if (value >= double(high))
+        return high;
+    // Within int range here; truncation is the ceiling of a negative value and one short of a
+    // positive one's.
+    const auto whole = std::int32_t(value);
+    return whole + std::int32_t(double(whole) < value);
+}
+
 }  // namespace gdiplus_engine

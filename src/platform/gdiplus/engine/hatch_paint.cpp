@@ -38,6 +38,39 @@ HatchTileView ScaledHatch(const HatchColors& colors, double scale, std::vector<s
     return {storage.data(), size, colors.opaque};
 }
 
+namespace {
+
+// Eight set lanes, then eight clear ones: from lane 8 - n on, the first n lanes are set.
+constexpr auto kFirstLanes = [] {
+    std::array<std::uint32_t, 2 * kHatchTileSize> lanes {};
+    for (int i = 0; i < kHatchTileSize; ++i)
+        lanes[std::size_t(i)] = ~std::uint32_t(0);
+    return lanes;
+}();
+
+// count pixels from run (eight pixels from the span's first cell on, which repeat) at out, in
+// blocks of eight: a span of the figure is a few blocks at most, and a block whose end lies past
+// the span keeps the pixels it does not cover, so no pixel-by-pixel tail decides each span's
+// length. out must have room for a whole block past the span's end.
+void PaintInBlocks(std::uint32_t* out, const std::uint32_t* run, std::int32_t count)
+{
+    for (; count >= kHatchTileSize; count -= kHatchTileSize, out += kHatchTileSize)
+        std::memcpy(out, run, kHatchTileSize * sizeof(std::uint32_t));
+    const std::uint32_t* paint = kFirstLanes.data() + (kHatchTileSize - count);
+    // Four lanes at a time (SSE2 on x86-64, which the compiler may not choose by itself here).
+    using Lanes = std::uint32_t __attribute__((vector_size(16)));
+    for (int half = 0; half < kHatchTileSize; half += 4) {
+        Lanes cells, mask, now;
+        std::memcpy(&cells, run + half, sizeof cells);
+        std::memcpy(&mask, paint + half, sizeof mask);
+        std::memcpy(&now, out + half, sizeof now);
+        now = (cells & mask) | (now & ~mask);
+        std::memcpy(out + half, &now, sizeof now);
+    }
+}
+
+}  // namespace
+
 void PaintSpans(const GdiPixelBuffer& buffer, const std::vector<Span>& spans, const HatchTileView& tile)
 {
     const int size = tile.size;
@@ -56,12 +89,13 @@ void PaintSpans(const GdiPixelBuffer& buffer, const std::vector<Span>& spans, co
             continue;
         }
         if (tile.doubledRows) {
-            // Eight pixels at a time from the cell under the first (a copy of a known size, which
-            // the compiler makes a few moves), then the rest.
             const std::uint32_t* run = tile.doubledRows + std::size_t(span.y % size) * 2 * std::size_t(size) + phase;
-            for (; x + kHatchTileSize <= span.x1; x += kHatchTileSize)
-                std::memcpy(row + x, run, kHatchTileSize * sizeof(std::uint32_t));
-            for (int cell = 0; x < span.x1; ++x, ++cell)
+            if (span.x1 + kHatchTileSize <= buffer.width) {
+                PaintInBlocks(row + x, run, span.x1 - x);
+                continue;
+            }
+            // At the buffer's right edge, where a whole block would pass the row's end.
+            for (int cell = 0; x < span.x1; ++x, cell = cell + 1 == kHatchTileSize ? 0 : cell + 1)
                 row[x] = run[cell];
             continue;
         }

@@ -3,7 +3,9 @@
 // Aliased polygon fill as GDI+ does it: a pixel is inside when its centre is, and a centre
 // exactly on an edge belongs to the side left of or below that edge (left and top edges own
 // their pixels, right and bottom edges do not). The result is a list of horizontal runs of
-// pixels clipped to the buffer; the scan converter knows nothing about colours.
+// pixels clipped to the buffer; the scan converter knows nothing about colours. Every crossing
+// of an edge with a row's centre line is worked out from the edge's ends alone, so the pixels
+// of an edge do not depend on the rest of the path.
 //
 // Cairo's own aliased rasteriser is not used for this: it places edge crossings at rounded
 // positions, so it misses or adds pixels near sharp vertices and where edges of different
@@ -44,6 +46,36 @@ private:
         double slope;  // dx / dy
         std::int32_t firstRow, lastRow;
     };
+
+    // The segments of every figure; with chains, also the chains they make, by first row.
+    void CollectSegments(const FlatPath& path, std::int32_t height, bool chains);
+    // Where segment crosses the line y.
+    static double CrossingAt(const Segment& segment, double y);
+    // The first pixel centre at or right of that crossing, within 0..width: where the run of
+    // pixels the crossing begins or ends begins or ends.
+    static std::int32_t CentreOfCrossing(const Segment& segment, double y, std::int32_t width);
+
+    // Under the even-odd rule a pixel is inside when an odd number of crossings lie at or left
+    // of its centre, so their order does not matter: each crossing flips a bit at its centre in
+    // its row's bit set, and a row's runs lie between its set bits, taken in pairs
+    // (scan_parity.cpp).
+    void FillByParity(std::int32_t width, std::int32_t height, std::vector<Span>& spans);
+    // The pixels between which every bit flipped in a band lies.
+    struct PixelRange {
+        std::int32_t left, right;
+    };
+    // Flips the bits of the crossings of segments_[segment] with rows first..last of the band
+    // that begins at row bandTop, and widens flipped to take them in. Returns how many of them
+    // it noted in rechecks_, from index noted on, to be worked out again.
+    std::size_t FlipCrossings(std::size_t segment, std::int32_t first, std::int32_t last, std::int32_t bandTop,
+        std::size_t words, std::int32_t width, std::size_t noted, PixelRange& flipped);
+    void Flip(std::int32_t bandRow, std::int32_t x, std::size_t words);
+    static void AddRuns(
+        std::int32_t row, std::uint64_t* bits, std::int32_t fromWord, std::int32_t toWord, std::vector<Span>& spans);
+
+    // Under the non-zero rule the crossings of a row are kept in order, chain by chain, and
+    // their windings added up from the left (scan_winding.cpp).
+    void FillByWinding(std::int32_t width, std::int32_t height, std::vector<Span>& spans);
     // Consecutive segments of a figure that run the same way, down or up, top first. Each one's
     // rows follow the rows of the one before it, so a chain crosses every row it spans exactly
     // once, and it keeps its place among the crossings of a row while its segments take turns:
@@ -60,12 +92,22 @@ private:
         std::int32_t winding;
         std::int32_t lastRow;
     };
-
-    void CollectChains(const FlatPath& path, std::int32_t height);
-    static double CrossingAt(const Segment& segment, double y);
     static void SortByCrossing(std::vector<Crossing>& active);
 
     std::vector<Segment> segments_;
+
+    // Row by row, one bit per pixel centre 0..width, for a band of rows: all clear between
+    // fills, unless a fill cut short by an exception left bits behind (parityClear_ false).
+    std::vector<std::uint64_t> parity_;
+    bool parityClear_ = true;
+    // A crossing that stepping could not decide, and the bit it flipped.
+    struct Recheck {
+        std::size_t segment;
+        std::int32_t row;
+        std::int32_t x;
+    };
+    std::vector<Recheck> rechecks_;  // room for every crossing of a band: only grows
+
     std::vector<Chain> chains_;
     std::vector<Crossing> active_;  // left to right
 };

@@ -1,0 +1,150 @@
+// The even-odd fill of the scan converter: crossings flip bits, runs lie between them.
+
+#include "scan_converter.h"
+
+#include "fast_rounding.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace gdiplus_engine {
+
+namespace {
+
+// The parity bits of rows worked out at a time, at most (a band of rows; at least one row), so
+// that a tall buffer needs no storage for all its rows.
+constexpr std::size_t kParityWords = std::size_t(1) << 15;
+
+// Crossings are stepped from row to row in 32.32 fixed point, one addition a row, for segments
+// whose coordinates and slope stay within these bounds; there every quantity fits with room to
+// spare, and the double expression CrossingAt evaluates lies within about 1e-8 of its value in
+// real numbers (three roundings of quantities below 2^25).
+constexpr double kOne = 4294967296.0;
+constexpr double kSteppedCoordinates = 1 << 24;
+constexpr double kSteppedSlope = 1 << 20;
+// Rows stepped from one start, at most: the truncated step is short of the slope by less than
+// 2^-32 a row, so a stepped crossing stays within 1025 x 2^-32 + 2 x 1.1e-8 < 3e-7 of the one
+// CrossingAt works out first.
+constexpr std::int32_t kStepsFromOneStart = 1024;
+// A stepped crossing this close to a pixel centre (1e-6, where CrossingAt works the crossing out
+// again, plus the stepping's error with room to spare) is worked out CrossingAt's way; beyond it
+// both lie on the same side of every centre, so the stepped one names the same pixel.
+constexpr std::uint32_t kUndecided = 8590;  // 2e-6 x 2^32
+
+bool CanStep(double x0, double y0, double x1, double y1, double slope)
+{
+    return std::fabs(x0) < kSteppedCoordinates && std::fabs(y0) < kSteppedCoordinates
+        && std::fabs(x1) < kSteppedCoordinates && std::fabs(y1) < kSteppedCoordinates
+        && std::fabs(slope) < kSteppedSlope;
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline void ScanConverter::Flip(std::int32_t bandRow, std::int32_t x, std::size_t words)
+{
+    parity_[std::size_t(bandRow) * words + std::size_t(x) / 64] ^= std::uint64_t(1) << (x % 64);
+}
+
+std::size_t ScanConverter::FlipCrossings(std::size_t s, std::int32_t first, std::int32_t last, std::int32_t bandTop,
+    std::size_t words, std::int32_t width, std::size_t noted, PixelRange& flipped)
+{
+    const Segment& segment = segments_[s];
+    if (!CanStep(segment.x0, segment.y0, segment.x1, segment.y1, segment.slope)) {
+        // Far-away ends: a crossing worked out from them may lie well beyond them.
+        for (std::int32_t row = first; row <= last; ++row) {
+            const std::int32_t x = CentreOfCrossing(segment, double(row), width);
+            Flip(row - bandTop, x, words);
+            flipped.left = std::min(flipped.left, x);
+            flipped.right = std::max(flipped.right, x);
+        }
+        return 0;
+    }
+    // Within a pixel of the segment's own extent, whichever way a crossing is worked out.
+    flipped.left = std::min(flipped.left, CeilClamped(std::min(segment.x0, segment.x1) - 1.0, 0, width));
+    flipped.right = std::max(flipped.right, CeilClamped(std::max(segment.x0, segment.x1) + 1.0, 0, width));
+    Recheck* const rechecks = rechecks_.data() + noted;
+    std::size_t count = 0;
+    const auto step = std::int64_t(segment.slope * kOne);
+    for (std::int32_t row = first; row <= last;) {
+        const std::int32_t end = std::min(last, row + (kStepsFromOneStart - 1));
+        auto position = std::int64_t((segment.x0 + (double(row) - segment.y0) * segment.slope) * kOne);
+        for (; row <= end; ++row, position += step) {
+            const auto fraction = std::uint32_t(position);
+            const auto whole = std::int32_t(position >> 32);
+            const std::int32_t x = std::clamp(whole + std::int32_t(fraction != 0), 0, width);
+            Flip(row - bandTop, x, words);
+            if (fraction - kUndecided > ~std::uint32_t(0) - 2 * kUndecided) [[unlikely]]
+                rechecks[count++] = {s, row, x};
+        }
+    }
+    return count;
+}
+
+// The runs of a row: between its first and second set bit, its third and fourth, and so on.
+// Reading the bits clears them.
+void ScanConverter::AddRuns(
+    std::int32_t row, std::uint64_t* bits, std::int32_t fromWord, std::int32_t toWord, std::vector<Span>& spans)
+{
+    bool inside = false;
+    std::int32_t start = 0;
+    for (std::int32_t word = fromWord; word <= toWord; ++word) {
+        std::uint64_t flips = bits[word];
+        bits[word] = 0;
+        for (; flips != 0; flips &= flips - 1) {
+            const std::int32_t x = word * 64 + std::countr_zero(flips);
+            if (inside)
+                spans.push_back({row, start, x});
+            start = x;
+            inside = !inside;
+        }
+    }
+}
+
+void ScanConverter::FillByParity(std::int32_t width, std::int32_t height, std::vector<Span>& spans)
+{
+    if (!parityClear_)
+        std::fill(parity_.begin(), parity_.end(), 0);
+    std::int32_t top = height, bottom = 0;
+    for (const Segment& segment : segments_) {
+        top = std::min(top, segment.firstRow);
+        bottom = std::max(bottom, segment.lastRow + 1);
+    }
+    if (top >= bottom)
+        return;
+    // A crossing right of every centre flips bit width, which ends a run at the buffer's edge.
+    const std::size_t words = std::size_t(width) / 64 + 1;
+    const auto bandRows = std::int32_t(std::clamp(kParityWords / words, std::size_t(1), std::size_t(height)));
+    parity_.resize(std::max(parity_.size(), std::size_t(std::min(bandRows, bottom - top)) * words));
+    parityClear_ = false;
+    for (std::int32_t bandTop = top; bandTop < bottom; bandTop += bandRows) {
+        const std::int32_t bandEnd = bandTop + std::min(bandRows, bottom - bandTop);
+        // Room for every crossing of the band to be worked out again.
+        std::size_t crossings = 0;
+        for (const Segment& segment : segments_)
+            crossings += std::size_t(
+                std::max(0, std::min(segment.lastRow, bandEnd - 1) - std::max(segment.firstRow, bandTop) + 1));
+        if (rechecks_.size() < crossings)
+            rechecks_.resize(crossings);
+        std::size_t rechecked = 0;
+        PixelRange flipped {width, 0};
+        for (std::size_t s = 0; s < segments_.size(); ++s) {
+            const std::int32_t first = std::max(segments_[s].firstRow, bandTop);
+            const std::int32_t last = std::min(segments_[s].lastRow, bandEnd - 1);
+            if (first <= last)
+                rechecked += FlipCrossings(s, first, last, bandTop, words, width, rechecked, flipped);
+        }
+        // Each crossing stepping could not decide is flipped back and flipped where it lies.
+        for (std::size_t i = 0; i < rechecked; ++i) {
+            const Recheck& r = rechecks_[i];
+            Flip(r.row - bandTop, r.x, words);
+            Flip(r.row - bandTop, CentreOfCrossing(segments_[r.segment], double(r.row), width), words);
+        }
+        const std::int32_t fromWord = flipped.left / 64, toWord = flipped.right / 64;
+        for (std::int32_t row = bandTop; row < bandEnd; ++row)
+            AddRuns(row, parity_.data() + std::size_t(row - bandTop) * words, fromWord, toWord, spans);
+    }
+    parityClear_ = true;
+}
+
+}  // namespace gdiplus_engine
