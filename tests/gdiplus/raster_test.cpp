@@ -611,4 +611,52 @@ TEST_F(Raster, CoordinatesFarBeyondTheBufferAreClippedNotWrapped)
     EXPECT_TRUE(big.SentinelsIntact());
 }
 
+// A line that crosses the buffer from outside to outside: at every whole coordinate along its
+// major axis inside the buffer, the pixel nearest the line, up to the edges it leaves by and no
+// further, whichever way it runs; dashes counted from its first point, far outside.
+TEST_F(Raster, LinesCrossingTheBufferDrawTheirNearestPixelsUpToItsEdges)
+{
+    struct CrossingCase {
+        const char* name;
+        GpPointF from, to;
+        DashStyle style;
+    };
+    const CrossingCase cases[] = {
+        {"shallow, rightwards, out through the bottom", {-30.3f, 2.2f}, {45.1f, 17.9f}, DashStyleSolid},
+        {"shallow, leftwards", {45.1f, 17.9f}, {-30.3f, 2.2f}, DashStyleSolid},
+        {"steep, downwards", {3.3f, -20.6f}, {14.2f, 40.1f}, DashStyleSolid},
+        {"steep, upwards", {14.2f, 40.1f}, {3.3f, -20.6f}, DashStyleSolid},
+        {"rising leftwards across a corner", {30.6f, -5.2f}, {-8.4f, 21.7f}, DashStyleSolid},
+        {"dashed, shallow", {-40, -12}, {60, 38}, DashStyleDash},
+        {"dashed, steep, upwards", {21, 50}, {-9, -30}, DashStyleDash},
+    };
+    constexpr int kWidth = 24, kHeight = 16;
+    for (const CrossingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCanvas canvas(kWidth, kHeight);
+        GpPen* pen = Pen();
+        ASSERT_EQ(GdipSetPenDashStyle(pen, c.style), Ok);
+        ASSERT_EQ(GdipDrawLine(Graphics(canvas), pen, c.from.X, c.from.Y, c.to.X, c.to.Y), Ok);
+
+        const bool xMajor = std::fabs(c.to.X - c.from.X) >= std::fabs(c.to.Y - c.from.Y);
+        const double m0 = xMajor ? c.from.X : c.from.Y, m1 = xMajor ? c.to.X : c.to.Y;
+        const double n0 = xMajor ? c.from.Y : c.from.X, n1 = xMajor ? c.to.Y : c.to.X;
+        const int majorExtent = xMajor ? kWidth : kHeight, minorExtent = xMajor ? kHeight : kWidth;
+        int expected = 0;
+        for (int m = 0; m < majorExtent; ++m) {
+            const double n = n0 + (m - m0) * (n1 - n0) / (m1 - m0);
+            const int minor = int(std::floor(n + 0.5));
+            if (minor < 0 || minor >= minorExtent)
+                continue;
+            // The dashed cases start on whole pixels, so pixel i of the line is i steps from m0.
+            const bool drawn = c.style == DashStyleSolid || int(std::fabs(m - m0)) % 4 < 3;
+            expected += drawn;
+            EXPECT_EQ(canvas.At(xMajor ? m : minor, xMajor ? minor : m) == kBlack, drawn) << "at " << m;
+        }
+        EXPECT_GT(expected, 8);
+        EXPECT_EQ(canvas.Count(kBlack), expected) << canvas.Picture(kBlack);
+        EXPECT_TRUE(canvas.SentinelsIntact());
+    }
+}
+
 }  // namespace

@@ -60,10 +60,18 @@ public:
     // Whether the current pixel falls on a dash.
     bool On() const { return (run_ & 1) == 0; }
 
+    // Pixels left in the current run, the current one included: a run of the line can be drawn
+    // or passed over that far at once.
+    std::int64_t Left() const { return left_; }
+
     // One pixel on.
-    void Step()
+    void Step() { Consume(1); }
+
+    // Pixels on within the current run: at most Left().
+    void Consume(std::int64_t pixels)
     {
-        if (--left_ == 0)
+        left_ -= pixels;
+        if (left_ == 0)
             NextRun();
     }
 
@@ -95,6 +103,15 @@ private:
     std::int64_t period_ = 0;
     std::size_t run_ = 0;
     std::int64_t left_ = 1;  // pixels left in the current run, the current one included
+};
+
+// A solid line counted as DashCounter counts a dashed one: one run, on, that never ends.
+struct SolidRun {
+    static constexpr bool On() { return true; }
+    static constexpr std::int64_t Left() { return INT64_MAX; }
+    static constexpr void Step() { }
+    static constexpr void Consume(std::int64_t) { }
+    static constexpr void Advance(double) { }
 };
 
 }  // namespace gdiplus_engine

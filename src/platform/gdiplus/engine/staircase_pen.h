@@ -19,6 +19,7 @@
 
 #include "dash_pattern.h"
 #include "flattened_path.h"
+#include "staircase_line.h"
 
 #include <gdi.h>
 
@@ -38,39 +39,12 @@ public:
         const DevicePoint* points, const std::vector<bool>::const_iterator smooth, std::size_t count, bool closed);
 
 private:
-    // 32-bit coordinates: off-buffer ones are clamped far outside, and the pair fits one
-    // register.
-    struct Pixel {
-        std::int32_t x;
-        std::int32_t y;
-        bool operator==(const Pixel&) const = default;
-    };
+    template<bool kDashed>
+    void Walk(const DevicePoint* points, std::vector<bool>::const_iterator smooth, std::size_t count, bool closed) const;
 
-    // kInside: the whole figure lies inside the buffer, so nothing is skipped or clipped.
-    template<bool kInside>
-    void Segment(DevicePoint from, DevicePoint to, bool smoothEnd);
-    // Ends a segment on its end vertex's pixel.
-    void FinishSegment(DevicePoint to, bool smoothEnd);
-    // Adds the next pixel of the figure; a kept pixel is never left out as a corner.
-    void Push(Pixel pixel, bool kept);
-    void Skip(double pixels);
-    void Accept(Pixel pixel);
-    template<bool kInside>
-    void Plot(Pixel pixel);
-
+    PixelWriter writer_;
     GdiPixelBuffer buffer_;
-    std::uint32_t color_;
-    bool opaque_;
-    DashCounter dash_;
-
-    bool drewAny_ = false;  // whether a pixel of this figure has been accepted or skipped
-    Pixel previous_ {};  // the last accepted pixel
-    bool havePrevious_ = false;
-    Pixel pending_ {};  // held back until the next pixel shows whether it is a corner
-    bool havePending_ = false;
-    bool pendingKept_ = false;  // whether the pending pixel is a vertex that must stay
-    Pixel lastPushed_ {};
-    bool havePushed_ = false;
+    DashCounter dash_;  // at the first pixel, where every figure starts
 };
 
 }  // namespace gdiplus_engine
