@@ -34,6 +34,20 @@ inline std::span<const double> DashRuns(DashStyle style)
     }
 }
 
+// The longest period of any style's pattern, in pixels.
+inline constexpr std::int64_t kLongestDashPeriod = 8;
+static_assert([] {
+    for (std::span<const double> runs : {std::span<const double>(kDash), std::span<const double>(kDot),
+             std::span<const double>(kDashDot), std::span<const double>(kDashDotDot)}) {
+        double period = 0;
+        for (double run : runs)
+            period += run;
+        if (period > kLongestDashPeriod)
+            return false;
+    }
+    return true;
+}());
+
 // Where a one-pixel pen is in the dash pattern as it walks a figure pixel by pixel (one pixel
 // per unit), starting on the first dash at the figure's first pixel. The runs of every style
 // are whole numbers of pixels, so the counter counts whole pixels: small enough to live in
@@ -44,34 +58,22 @@ public:
     {
         for (std::size_t i = 0; i < count_; ++i) {
             runs_[i] = std::int64_t(runs[i]);
-            period_ += runs_[i];
+            for (std::int64_t pixel = 0; pixel < runs_[i]; ++pixel, ++period_)
+                if (i % 2 == 0)
+                    onPlaces_[onCount_++] = period_;
         }
-        Restart();
+        left_ = runs_[0];
     }
 
     bool Dashed() const { return count_ != 0; }
 
-    void Restart()
-    {
-        run_ = 0;
-        left_ = runs_[0];
-    }
-
     // Whether the current pixel falls on a dash.
     bool On() const { return (run_ & 1) == 0; }
 
-    // Pixels left in the current run, the current one included: a run of the line can be drawn
-    // or passed over that far at once.
-    std::int64_t Left() const { return left_; }
-
     // One pixel on.
-    void Step() { Consume(1); }
-
-    // Pixels on within the current run: at most Left().
-    void Consume(std::int64_t pixels)
+    void Step()
     {
-        left_ -= pixels;
-        if (left_ == 0)
+        if (--left_ == 0)
             NextRun();
     }
 
@@ -81,13 +83,30 @@ public:
         if (!Dashed() || !(pixels > 0))
             return;
         // Whole periods change nothing.
-        auto rest = std::int64_t(pixels < double(period_) ? pixels : std::fmod(pixels, double(period_)));
+        Advance(std::int64_t(pixels < double(period_) ? pixels : std::fmod(pixels, double(period_))));
+    }
+
+    void Advance(std::int64_t pixels)
+    {
+        auto rest = pixels % period_;
         while (rest >= left_) {
             rest -= left_;
             NextRun();
         }
         left_ -= rest;
     }
+
+    // The pattern as pixels: the current pixel's place in its period, and the places of the
+    // pixels on, in order; a long line is drawn a period at a time from them.
+    std::int64_t Period() const { return period_; }
+    std::int64_t Phase() const
+    {
+        std::int64_t phase = runs_[run_] - left_;
+        for (std::size_t i = 0; i < run_; ++i)
+            phase += runs_[i];
+        return phase;
+    }
+    std::span<const std::int64_t> OnPlaces() const { return {onPlaces_, onCount_}; }
 
 private:
     static constexpr std::size_t kMostRuns = 6;
@@ -101,17 +120,10 @@ private:
     std::int64_t runs_[kMostRuns] {1};
     std::size_t count_;
     std::int64_t period_ = 0;
+    std::int64_t onPlaces_[kLongestDashPeriod] {};
+    std::size_t onCount_ = 0;
     std::size_t run_ = 0;
     std::int64_t left_ = 1;  // pixels left in the current run, the current one included
-};
-
-// A solid line counted as DashCounter counts a dashed one: one run, on, that never ends.
-struct SolidRun {
-    static constexpr bool On() { return true; }
-    static constexpr std::int64_t Left() { return INT64_MAX; }
-    static constexpr void Step() { }
-    static constexpr void Consume(std::int64_t) { }
-    static constexpr void Advance(double) { }
 };
 
 }  // namespace gdiplus_engine

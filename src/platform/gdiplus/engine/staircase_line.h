@@ -4,6 +4,7 @@
 // segment one whole major coordinate at a time, and writes the stretches between its corners
 // and dash gaps here as runs, with no per-pixel bookkeeping.
 
+#include "dash_pattern.h"
 #include "pixel_color.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace gdiplus_engine {
 
@@ -83,16 +85,26 @@ public:
             Write(Offset(pixel.x, pixel.y), opaque_);
     }
 
-    // The next `count` pixels of the line, which then stands after them, drawn where `runs`
-    // (a DashCounter or SolidRun, counted on by count) is on. kClipped: some of them may lie
-    // outside the buffer; otherwise all lie inside.
-    template<bool kClipped, class Runs>
-    [[gnu::always_inline]] void PlotRun(StaircaseLine& line, std::int64_t count, Runs& runs) const
+    // The next `count` pixels of the line, which then stands after them. kClipped: some of them
+    // may lie outside the buffer; otherwise all lie inside.
+    template<bool kClipped>
+    [[gnu::always_inline]] void PlotRun(StaircaseLine& line, std::int64_t count) const
     {
         if (opaque_)
-            PlotRunAs<kClipped, true>(line, count, runs);
+            PlotRunAs<kClipped, true>(line, count, nullptr);
         else
-            PlotRunAs<kClipped, false>(line, count, runs);
+            PlotRunAs<kClipped, false>(line, count, nullptr);
+        line.Advance(count);
+    }
+
+    // The same with dashes, where dash (at the first of the pixels) is on.
+    template<bool kClipped>
+    [[gnu::always_inline]] void PlotRun(StaircaseLine& line, std::int64_t count, const DashCounter& dash) const
+    {
+        if (opaque_)
+            PlotRunAs<kClipped, true>(line, count, &dash);
+        else
+            PlotRunAs<kClipped, false>(line, count, &dash);
         line.Advance(count);
     }
 
@@ -144,32 +156,96 @@ private:
         target = opaque ? color_ : BlendOver(color_, target);
     }
 
-    template<bool kClipped, bool kOpaque, class Runs>
-    [[gnu::always_inline]] void PlotRunAs(const StaircaseLine& line, std::int64_t count, Runs& runs) const
-    {
-        std::int64_t inFirst = 0, inEnd = count;
-        if constexpr (kClipped)
-            Clip(line, count, &inFirst, &inEnd);
-        // Byte offsets: along the major axis a fixed step, across it the minor coordinate.
-        const std::ptrdiff_t majorUnit = line.xMajor ? 4 : buffer_.stride;
-        const std::ptrdiff_t minorUnit = line.xMajor ? buffer_.stride : 4;
-        const std::ptrdiff_t majorDelta = majorUnit * line.majorStep;
-        const std::ptrdiff_t lane = std::ptrdiff_t(line.major) * majorUnit;
-        for (std::int64_t i = 0; i < count;) {
-            const std::int64_t n = std::min(runs.Left(), count - i);
-            if (runs.On()) {
-                const std::int64_t from = std::max(i, inFirst), to = std::min(i + n, inEnd);
-                std::ptrdiff_t offset = lane + from * majorDelta;
-                std::int64_t position = line.position + from * line.increment;
-                for (std::int64_t k = from; k < to; ++k) {
-                    Write(offset + std::ptrdiff_t(position >> 32) * minorUnit, kOpaque);
-                    offset += majorDelta;
-                    position += line.increment;
-                }
-            }
-            runs.Consume(n);
-            i += n;
+    // Byte offsets of a line's pixels: along the major axis a fixed step, across it the minor
+    // coordinate.
+    struct Offsets {
+        std::ptrdiff_t lane;  // of the line's first pixel's major coordinate
+        std::ptrdiff_t majorDelta;
+        std::ptrdiff_t minorUnit;
+
+        std::ptrdiff_t Of(std::int64_t pixel, const StaircaseLine& line) const
+        {
+            return lane + pixel * majorDelta + std::ptrdiff_t((line.position + pixel * line.increment) >> 32) * minorUnit;
         }
+    };
+
+    template<bool kClipped, bool kOpaque>
+    [[gnu::always_inline]] void PlotRunAs(const StaircaseLine& line, std::int64_t count, const DashCounter* dash) const
+    {
+        std::int64_t first = 0, end = count;
+        if constexpr (kClipped)
+            Clip(line, count, &first, &end);
+        const std::ptrdiff_t majorUnit = line.xMajor ? 4 : buffer_.stride;
+        const Offsets offsets {std::ptrdiff_t(line.major) * majorUnit, majorUnit * line.majorStep,
+            line.xMajor ? std::ptrdiff_t(buffer_.stride) : 4};
+        if (!dash)
+            PlotSpan<kOpaque>(line, offsets, first, end);
+        else
+            PlotDashes<kOpaque>(line, offsets, first, end, *dash);
+    }
+
+    // Pixels [first, end) of the line.
+    template<bool kOpaque>
+    [[gnu::always_inline]] void PlotSpan(
+        const StaircaseLine& line, const Offsets& offsets, std::int64_t first, std::int64_t end) const
+    {
+        if (first >= end)
+            return;
+        std::ptrdiff_t offset = offsets.Of(first, line);
+        if (line.increment == 0) {
+            // A row or a column.
+            for (std::int64_t i = first; i < end; ++i, offset += offsets.majorDelta)
+                Write(offset, kOpaque);
+            return;
+        }
+        std::ptrdiff_t lane = offsets.lane + first * offsets.majorDelta;
+        std::int64_t position = line.position + first * line.increment;
+        for (std::int64_t i = first; i < end; ++i) {
+            Write(lane + std::ptrdiff_t(position >> 32) * offsets.minorUnit, kOpaque);
+            lane += offsets.majorDelta;
+            position += line.increment;
+        }
+    }
+
+    // Pixels [first, end) of the line where the dashes are on, dash standing at pixel 0: pixel by
+    // pixel up to the start of a period, then a period at a time through the places of its
+    // pixels on, then pixel by pixel again.
+    template<bool kOpaque>
+    [[gnu::always_inline]] void PlotDashes(const StaircaseLine& line, const Offsets& offsets, std::int64_t first,
+        std::int64_t end, const DashCounter& dash) const
+    {
+        const std::int64_t period = dash.Period();
+        const std::span<const std::int64_t> onPlaces = dash.OnPlaces();
+        std::uint64_t onMask = 0;
+        for (std::int64_t place : onPlaces)
+            onMask |= std::uint64_t(1) << place;
+        std::int64_t phase = (dash.Phase() + first) % period;
+        std::int64_t i = first;
+        auto single = [&] {
+            if ((onMask >> phase) & 1)
+                Write(offsets.Of(i, line), kOpaque);
+            ++i;
+            phase = phase + 1 == period ? 0 : phase + 1;
+        };
+        while (i < end && phase != 0)
+            single();
+        if (line.increment == 0) {
+            // A row or a column: each period's pixels on lie at the same offsets from its start.
+            std::ptrdiff_t placeOffsets[kLongestDashPeriod];
+            for (std::size_t k = 0; k < onPlaces.size(); ++k)
+                placeOffsets[k] = onPlaces[k] * offsets.majorDelta;
+            const std::span<const std::ptrdiff_t> onOffsets(placeOffsets, onPlaces.size());
+            for (std::ptrdiff_t start = offsets.Of(i, line); i + period <= end; i += period) {
+                for (std::ptrdiff_t offset : onOffsets)
+                    Write(start + offset, kOpaque);
+                start += period * offsets.majorDelta;
+            }
+        }
+        for (; i + period <= end; i += period)
+            for (std::int64_t place : onPlaces)
+                Write(offsets.Of(i + place, line), kOpaque);
+        while (i < end)
+            single();
     }
 
     GdiPixelBuffer buffer_;

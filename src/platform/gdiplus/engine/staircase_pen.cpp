@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <type_traits>
 
 namespace gdiplus_engine {
 
@@ -62,7 +61,7 @@ public:
         : writer_(writer),
           width_(buffer.width),
           height_(buffer.height),
-          runs_(AtFirstPixel(dash))
+          dash_(dash)
     {
     }
 
@@ -149,9 +148,10 @@ public:
 private:
     [[gnu::always_inline]] void Accept(Pixel pixel)
     {
-        if (runs_.On())
+        if (!kDashed || dash_.On())
             writer_.Plot(pixel);
-        runs_.Step();
+        if constexpr (kDashed)
+            dash_.Step();
         drewAny_ = true;
         previous_ = pixel;
         havePrevious_ = true;
@@ -165,7 +165,7 @@ private:
         if (havePending_)
             Accept(pending_);
         havePending_ = havePrevious_ = false;
-        runs_.Advance(pixels);
+        dash_.Advance(pixels);
         drewAny_ = true;
     }
 
@@ -184,28 +184,22 @@ private:
         // From the third on every step advances the major coordinate, so none can repeat the
         // last pixel or make a corner: the pending second pixel and all after it but the last
         // are simply accepted, as runs.
-        writer_.PlotRun<kClipped>(line, count - 2, runs_);
+        if constexpr (kDashed) {
+            writer_.PlotRun<kClipped>(line, count - 2, dash_);
+            dash_.Advance(std::int64_t(count - 2));
+        } else {
+            writer_.PlotRun<kClipped>(line, count - 2);
+        }
         previous_ = line.Before();
         pending_ = line.At();
         pendingKept_ = false;
         drewAny_ = true;
     }
 
-    // Where the figure is in its dash pattern, or a solid line's one run.
-    using Runs = std::conditional_t<kDashed, DashCounter, SolidRun>;
-
-    static Runs AtFirstPixel(const DashCounter& dash)
-    {
-        if constexpr (kDashed)
-            return dash;
-        else
-            return {};
-    }
-
     const PixelWriter writer_;
     const std::int32_t width_;
     const std::int32_t height_;
-    Runs runs_;
+    DashCounter dash_;  // where the figure is in its dash pattern
 
     bool drewAny_ = false;  // whether a pixel of this figure has been accepted or skipped
     Pixel previous_ {};  // the last accepted pixel
