@@ -69,10 +69,34 @@ void PaintInBlocks(std::uint32_t* out, const std::uint32_t* run, std::int32_t co
     }
 }
 
+// Opaque cells at scale 1, the program's own case: the tile is 8 pixels square, so the cell of
+// a pixel is its coordinates' low bits, and eight pixels from any cell on are one run of
+// doubledRows.
+void PaintOpaqueCells(const GdiPixelBuffer& buffer, const std::vector<Span>& spans, const std::uint32_t* doubledRows)
+{
+    constexpr std::int32_t kCellMask = kHatchTileSize - 1;
+    for (const Span& span : spans) {
+        auto* row = reinterpret_cast<std::uint32_t*>(buffer.bits + std::size_t(span.y) * std::size_t(buffer.stride));
+        const std::uint32_t* run
+            = doubledRows + std::size_t(span.y & kCellMask) * 2 * kHatchTileSize + std::size_t(span.x0 & kCellMask);
+        if (span.x1 + kHatchTileSize <= buffer.width) {
+            PaintInBlocks(row + span.x0, run, span.x1 - span.x0);
+            continue;
+        }
+        // At the buffer's right edge, where a whole block would pass the row's end.
+        for (std::int32_t x = span.x0, cell = 0; x < span.x1; ++x, cell = (cell + 1) & kCellMask)
+            row[x] = run[cell];
+    }
+}
+
 }  // namespace
 
 void PaintSpans(const GdiPixelBuffer& buffer, const std::vector<Span>& spans, const HatchTileView& tile)
 {
+    if (tile.opaque && tile.doubledRows) {
+        PaintOpaqueCells(buffer, spans, tile.doubledRows);
+        return;
+    }
     const int size = tile.size;
     for (const Span& span : spans) {
         auto* row = reinterpret_cast<std::uint32_t*>(buffer.bits + std::size_t(span.y) * std::size_t(buffer.stride));
@@ -86,17 +110,6 @@ void PaintSpans(const GdiPixelBuffer& buffer, const std::vector<Span>& spans, co
                 row[x] = BlendOver(cells[phase], row[x]);
                 phase = phase + 1 == size ? 0 : phase + 1;
             }
-            continue;
-        }
-        if (tile.doubledRows) {
-            const std::uint32_t* run = tile.doubledRows + std::size_t(span.y % size) * 2 * std::size_t(size) + phase;
-            if (span.x1 + kHatchTileSize <= buffer.width) {
-                PaintInBlocks(row + x, run, span.x1 - x);
-                continue;
-            }
-            // At the buffer's right edge, where a whole block would pass the row's end.
-            for (int cell = 0; x < span.x1; ++x, cell = cell + 1 == kHatchTileSize ? 0 : cell + 1)
-                row[x] = run[cell];
             continue;
         }
         // Up to a multiple of the tile's size, then whole tile rows at a time, then the rest.
