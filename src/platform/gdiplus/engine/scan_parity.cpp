@@ -43,7 +43,7 @@ bool CanStep(double x0, double y0, double x1, double y1, double slope)
 
 [[gnu::always_inline]] inline void ScanConverter::Flip(std::int32_t bandRow, std::int32_t x, std::size_t words)
 {
-    parity_[std::size_t(bandRow) * words + std::size_t(x) / 64] ^= std::uint64_t(1) << (x % 64);
+    parity_[std::size_t(bandRow) * words + std::size_t(x) / 64] ^= std::uint64_t(1) << (std::uint32_t(x) % 64);
 }
 
 std::size_t ScanConverter::FlipCrossings(std::size_t s, std::int32_t first, std::int32_t last, std::int32_t bandTop,
@@ -60,9 +60,12 @@ std::size_t ScanConverter::FlipCrossings(std::size_t s, std::int32_t first, std:
         }
         return 0;
     }
-    // Within a pixel of the segment's own extent, whichever way a crossing is worked out.
-    flipped.left = std::min(flipped.left, CeilClamped(std::min(segment.x0, segment.x1) - 1.0, 0, width));
-    flipped.right = std::max(flipped.right, CeilClamped(std::max(segment.x0, segment.x1) + 1.0, 0, width));
+    // Within a pixel of the segment's own extent, whichever way a crossing is worked out (the
+    // extent's ends truncated, so a pixel more on the right).
+    const auto leftEnd = std::int32_t(std::min(segment.x0, segment.x1));
+    const auto rightEnd = std::int32_t(std::max(segment.x0, segment.x1));
+    flipped.left = std::min(flipped.left, std::clamp(leftEnd - 1, 0, width));
+    flipped.right = std::max(flipped.right, std::clamp(rightEnd + 2, 0, width));
     Recheck* const rechecks = rechecks_.data() + noted;
     std::size_t count = 0;
     const auto step = std::int64_t(segment.slope * kOne);
