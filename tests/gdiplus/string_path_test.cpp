@@ -50,9 +50,14 @@ protected:
     {
         GdipSetStringFormatAlign(format, horizontal);
         GdipSetStringFormatLineAlign(format, vertical);
+        return Outline(kWord, kEmSize, kLayout);
+    }
+
+    std::vector<GpPointF> Outline(const WCHAR* text, REAL emSize, const GpRect& layout)
+    {
         GpPath* path = nullptr;
         GdipCreatePath(FillModeAlternate, &path);
-        EXPECT_EQ(GdipAddPathStringI(path, kWord, -1, family, FontStyleRegular, kEmSize, &kLayout, format), Ok);
+        EXPECT_EQ(GdipAddPathStringI(path, text, -1, family, FontStyleRegular, emSize, &layout, format), Ok);
         INT count = 0;
         GdipGetPointCount(path, &count);
         std::vector<GpPointF> points(count);
@@ -139,6 +144,25 @@ TEST_F(StringPath, CentredWordSitsMidwayBetweenTheNearAndFarPlacements)
     EXPECT_LT(farInk.right, kLayout.Width - kEmSize / 6);
     // And so the ink is centred to within the side bearings of R and N.
     EXPECT_NEAR((centred.left + centred.right) / 2, kLayout.Width / 2.0f, 1.5f);
+}
+
+TEST_F(StringPath, EachStringSizeAndPlaceHasItsOwnOutlineWhateverCameBefore)
+{
+    // The engine keeps the last string's outline for the next paint; nothing else may reuse it.
+    const std::vector<GpPointF> first = Outline(kWord, kEmSize, kLayout);
+    const GpRect elsewhere {kLayout.X + 7, kLayout.Y - 3, kLayout.Width, kLayout.Height};
+    const std::vector<GpPointF> others[] = {
+        Outline(u"RAIM", kEmSize, kLayout), Outline(kWord, kEmSize * 2, kLayout), Outline(kWord, kEmSize, elsewhere)};
+    for (const std::vector<GpPointF>& other : others) {
+        ASSERT_FALSE(other.empty());
+        EXPECT_FALSE(other.size() == first.size()
+            && std::equal(other.begin(), other.end(), first.begin(),
+                [](GpPointF a, GpPointF b) { return a.X == b.X && a.Y == b.Y; }));
+    }
+    const std::vector<GpPointF> again = Outline(kWord, kEmSize, kLayout);
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_TRUE(again[i].X == first[i].X && again[i].Y == first[i].Y) << "point " << i;
 }
 
 TEST_F(StringPath, OutlinesAreClosedFiguresAfterTheOthersAndFollowTheTransform)

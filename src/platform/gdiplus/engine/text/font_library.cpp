@@ -34,8 +34,23 @@ struct FontLibrary::State {
     std::map<std::pair<FontFamilyEntry const*, FontStyleBits>, Choice> choices;
     // Working storage for laying out strings, reused by every call.
     StringOutlineScratch outlineScratch;
+    // The outline of the last string laid out: a window paints the same word in the same place
+    // paint after paint, and the outline of a string in a face at a size and place cannot change.
     std::vector<OutlinePoint> newPoints;
     std::vector<std::uint8_t> newTypes;
+    struct LaidOut {
+        OpenFace const* face = nullptr;  // null: newPoints holds no complete outline
+        std::u16string text;
+        float emSize = 0.0f;
+        TextLayout layout {};
+
+        bool Is(OpenFace const* f, std::u16string_view t, float size, TextLayout const& l) const
+        {
+            return face == f && text == t && emSize == size && layout.x == l.x && layout.y == l.y
+                && layout.width == l.width && layout.height == l.height && layout.horizontal == l.horizontal
+                && layout.vertical == l.vertical;
+        }
+    } laidOut;
 
     // The face of family that serves style, opened, or the reason there is none.
     FontResult ChooseFace(FontFamilyEntry const& family, FontStyleBits style, OpenFace const** face);
@@ -123,14 +138,22 @@ FontResult FontLibrary::AppendString(FontFamilyEntry const& family, FontStyleBit
     // Built aside and appended only when complete, so a failure leaves the caller's path as it was.
     std::vector<OutlinePoint>& newPoints = state_->newPoints;
     std::vector<std::uint8_t>& newTypes = state_->newTypes;
-    newPoints.clear();
-    newTypes.clear();
-    if (!AppendStringOutline(*face, text, emSize, layout, state_->outlineScratch, newPoints, newTypes))
-        return FontResult::Failed;
-    // A size or place so large that a point leaves float's range gives no usable path.
-    if (!std::all_of(newPoints.begin(), newPoints.end(),
-            [](OutlinePoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
-        return FontResult::Failed;
+    State::LaidOut& laidOut = state_->laidOut;
+    if (!laidOut.Is(face, text, emSize, layout)) {
+        laidOut.face = nullptr;
+        newPoints.clear();
+        newTypes.clear();
+        if (!AppendStringOutline(*face, text, emSize, layout, state_->outlineScratch, newPoints, newTypes))
+            return FontResult::Failed;
+        // A size or place so large that a point leaves float's range gives no usable path.
+        if (!std::all_of(newPoints.begin(), newPoints.end(),
+                [](OutlinePoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
+            return FontResult::Failed;
+        laidOut.text.assign(text);
+        laidOut.face = face;
+        laidOut.emSize = emSize;
+        laidOut.layout = layout;
+    }
     // Reserving both first means neither insertion below can throw, so both happen or neither.
     points.reserve(points.size() + newPoints.size());
     types.reserve(types.size() + newTypes.size());
