@@ -13,9 +13,24 @@ namespace gdiplus_engine {
 HatchColors MakeHatchColors(HatchStyle style, ARGB foreground, ARGB background)
 {
     HatchColors colors {};
+    // A cell has at most four kinds of pixel, each worked out once.
+    const std::uint32_t kinds[] = {Premultiply(background), Premultiply(Mix(background, foreground, kHatchLightBlend)),
+        Premultiply(Mix(background, foreground, kHatchDarkBlend)), Premultiply(foreground)};
+    auto kindOf = [](HatchMix mix) {
+        switch (mix) {
+        case kHatchBackground:
+            return 0;
+        case kHatchLightBlend:
+            return 1;
+        case kHatchDarkBlend:
+            return 2;
+        default:
+            return 3;
+        }
+    };
     for (int y = 0; y < kHatchTileSize; ++y)
         for (int x = 0; x < kHatchTileSize; ++x)
-            colors.cells[y * kHatchTileSize + x] = Premultiply(Mix(background, foreground, HatchMixAt(style, x, y)));
+            colors.cells[y * kHatchTileSize + x] = kinds[kindOf(HatchMixAt(style, x, y))];
     for (int y = 0; y < kHatchTileSize; ++y)
         for (int x = 0; x < 2 * kHatchTileSize; ++x)
             colors.doubledRows[y * 2 * kHatchTileSize + x] = colors.cells[y * kHatchTileSize + x % kHatchTileSize];
