@@ -16,7 +16,8 @@ bool AllFinite(Values... values)
 // Whether a double survives conversion to float as a finite number.
 inline bool FitsFloat(double value)
 {
-    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max());
+    // Not for infinities, nor for NaN, which compares false.
+    return std::fabs(value) <= double(std::numeric_limits<float>::max());
 }
 
 }  // namespace gdiplus_engine

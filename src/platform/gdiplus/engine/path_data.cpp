@@ -70,12 +70,14 @@ void PathData::AddEllipse(double x, double y, double width, double height)
 bool PathData::Transform(const Affine& matrix)
 {
     // Check first, then write, so that a refused transform leaves the path as it was without
-    // needing a copy.
+    // needing a copy; every point is checked, with no branch per point.
+    bool fits = true;
     for (const PathPoint& p : points_) {
         DevicePoint moved = matrix.Apply(p.x, p.y);
-        if (!FitsFloat(moved.x) || !FitsFloat(moved.y))
-            return false;
+        fits &= FitsFloat(moved.x) & FitsFloat(moved.y);
     }
+    if (!fits)
+        return false;
     Revise();
     for (PathPoint& p : points_) {
         DevicePoint moved = matrix.Apply(p.x, p.y);
