@@ -18,6 +18,7 @@ void ScanConverter::CollectSegments(const FlatPath& path, std::int32_t height, b
 {
     segments_.clear();
     chains_.clear();
+    Rows rows {height, 0, 0};  // kept here, apart from the vectors that grow, and stored at the end
     std::int32_t direction = 0;
     std::size_t chainStart = 0;
     auto closeChain = [&] {
@@ -48,12 +49,17 @@ void ScanConverter::CollectSegments(const FlatPath& path, std::int32_t height, b
                 std::swap(a, b);
             Segment segment {a.x, a.y, b.x, b.y, (b.x - a.x) / (b.y - a.y), CeilClamped(a.y, 0, height),
                 CeilClamped(b.y, 0, height) - 1};
-            if (segment.firstRow <= segment.lastRow)
-                segments_.push_back(segment);
+            if (segment.firstRow > segment.lastRow)
+                continue;
+            segments_.push_back(segment);
+            rows.top = std::min(rows.top, segment.firstRow);
+            rows.bottom = std::max(rows.bottom, segment.lastRow + 1);
+            rows.crossings += std::size_t(segment.lastRow - segment.firstRow + 1);
         }
         closeChain();
         direction = 0;
     }
+    rows_ = rows;
     if (chains)
         std::sort(
             chains_.begin(), chains_.end(), [](const Chain& l, const Chain& r) { return l.firstRow < r.firstRow; });

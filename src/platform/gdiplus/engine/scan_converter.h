@@ -95,6 +95,11 @@ private:
     static void SortByCrossing(std::vector<Crossing>& active);
 
     std::vector<Segment> segments_;
+    // The rows the segments cross, top <= row < bottom, and how many crossings they make.
+    struct Rows {
+        std::int32_t top, bottom;
+        std::size_t crossings;
+    } rows_ {};
 
     // Row by row, one bit per pixel centre 0..width, for a band of rows: all clear between
     // fills, unless a fill cut short by an exception left bits behind (parityClear_ false).

@@ -108,11 +108,7 @@ void ScanConverter::FillByParity(std::int32_t width, std::int32_t height, std::v
 {
     if (!parityClear_)
         std::fill(parity_.begin(), parity_.end(), 0);
-    std::int32_t top = height, bottom = 0;
-    for (const Segment& segment : segments_) {
-        top = std::min(top, segment.firstRow);
-        bottom = std::max(bottom, segment.lastRow + 1);
-    }
+    const std::int32_t top = rows_.top, bottom = rows_.bottom;
     if (top >= bottom)
         return;
     // A crossing right of every centre flips bit width, which ends a run at the buffer's edge.
@@ -123,10 +119,13 @@ void ScanConverter::FillByParity(std::int32_t width, std::int32_t height, std::v
     for (std::int32_t bandTop = top; bandTop < bottom; bandTop += bandRows) {
         const std::int32_t bandEnd = bandTop + std::min(bandRows, bottom - bandTop);
         // Room for every crossing of the band to be worked out again.
-        std::size_t crossings = 0;
-        for (const Segment& segment : segments_)
-            crossings += std::size_t(
-                std::max(0, std::min(segment.lastRow, bandEnd - 1) - std::max(segment.firstRow, bandTop) + 1));
+        std::size_t crossings = rows_.crossings;
+        if (bandEnd - bandTop < bottom - top) {
+            crossings = 0;
+            for (const Segment& segment : segments_)
+                crossings += std::size_t(
+                    std::max(0, std::min(segment.lastRow, bandEnd - 1) - std::max(segment.firstRow, bandTop) + 1));
+        }
         if (rechecks_.size() < crossings)
             rechecks_.resize(crossings);
         std::size_t rechecked = 0;
