@@ -51,8 +51,8 @@ private:
     void CollectSegments(const FlatPath& path, std::int32_t height, bool chains);
     // Where segment crosses the line y.
     static double CrossingAt(const Segment& segment, double y);
-    // The first pixel centre at or right of that crossing, within 0..width: where the run of
-    // pixels the crossing begins or ends begins or ends.
+    // The first pixel centre at or right of that crossing, within 0..width: the first pixel of
+    // the run the crossing begins, or the one past the run it ends.
     static std::int32_t CentreOfCrossing(const Segment& segment, double y, std::int32_t width);
 
     // Under the even-odd rule a pixel is inside when an odd number of crossings lie at or left
