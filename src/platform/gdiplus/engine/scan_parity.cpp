@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 namespace gdiplus_engine {
 
@@ -21,6 +22,7 @@ constexpr std::size_t kParityWords = std::size_t(1) << 15;
 // spare, and the double expression CrossingAt evaluates lies within about 1e-8 of its value in
 // real numbers (three roundings of quantities below 2^25).
 constexpr double kOne = 4294967296.0;
+constexpr std::int64_t kBelowOne = (std::int64_t(1) << 32) - 1;
 constexpr double kSteppedCoordinates = 1 << 24;
 constexpr double kSteppedSlope = 1 << 20;
 // Rows stepped from one start, at most: the truncated step is short of the slope by less than
@@ -62,25 +64,35 @@ std::size_t ScanConverter::FlipCrossings(std::size_t s, std::int32_t first, std:
     }
     // Within a pixel of the segment's own extent, whichever way a crossing is worked out (the
     // extent's ends truncated, so a pixel more on the right).
-    const auto leftEnd = std::int32_t(std::min(segment.x0, segment.x1));
-    const auto rightEnd = std::int32_t(std::max(segment.x0, segment.x1));
-    flipped.left = std::min(flipped.left, std::clamp(leftEnd - 1, 0, width));
-    flipped.right = std::max(flipped.right, std::clamp(rightEnd + 2, 0, width));
+    const double left = std::min(segment.x0, segment.x1), right = std::max(segment.x0, segment.x1);
+    flipped.left = std::min(flipped.left, std::clamp(std::int32_t(left) - 1, 0, width));
+    flipped.right = std::max(flipped.right, std::clamp(std::int32_t(right) + 2, 0, width));
+    // A stepped crossing lies within 3e-7 of the segment's extent, so where that extent lies
+    // within the buffer's width, every crossing's pixel is one of 0..width as it stands.
+    const bool withinWidth = left >= 0 && right <= double(width - 1);
     Recheck* const rechecks = rechecks_.data() + noted;
     std::size_t count = 0;
     const auto step = std::int64_t(segment.slope * kOne);
-    for (std::int32_t row = first; row <= last;) {
-        const std::int32_t end = std::min(last, row + (kStepsFromOneStart - 1));
-        auto position = std::int64_t((segment.x0 + (double(row) - segment.y0) * segment.slope) * kOne);
-        for (; row <= end; ++row, position += step) {
-            const auto fraction = std::uint32_t(position);
-            const auto whole = std::int32_t(position >> 32);
-            const std::int32_t x = std::clamp(whole + std::int32_t(fraction != 0), 0, width);
-            Flip(row - bandTop, x, words);
-            if (fraction - kUndecided > ~std::uint32_t(0) - 2 * kUndecided) [[unlikely]]
-                rechecks[count++] = {s, row, x};
+    auto stepRows = [&](auto clamped) {
+        for (std::int32_t row = first; row <= last;) {
+            const std::int32_t end = std::min(last, row + (kStepsFromOneStart - 1));
+            auto position = std::int64_t((segment.x0 + (double(row) - segment.y0) * segment.slope) * kOne);
+            std::uint64_t* bits = parity_.data() + std::size_t(row - bandTop) * words;
+            for (; row <= end; ++row, position += step, bits += words) {
+                // The first pixel centre at or right of the crossing: its fixed-point ceiling.
+                auto x = std::int32_t((position + kBelowOne) >> 32);
+                if constexpr (clamped)
+                    x = std::clamp(x, 0, width);
+                bits[std::uint32_t(x) / 64] ^= std::uint64_t(1) << (std::uint32_t(x) % 64);
+                if (std::uint32_t(position) - kUndecided > ~std::uint32_t(0) - 2 * kUndecided) [[unlikely]]
+                    rechecks[count++] = {s, row, x};
+            }
         }
-    }
+    };
+    if (withinWidth)
+        stepRows(std::false_type {});
+    else
+        stepRows(std::true_type {});
     return count;
 }
 
