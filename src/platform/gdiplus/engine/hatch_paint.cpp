@@ -55,52 +55,40 @@ HatchTileView ScaledHatch(const HatchColors& colors, double scale, std::vector<s
 
 namespace {
 
-// Eight set lanes, then eight clear ones: from lane 8 - n on, the first n lanes are set.
-constexpr auto kFirstLanes = [] {
-    std::array<std::uint32_t, 2 * kHatchTileSize> lanes {};
-    for (int i = 0; i < kHatchTileSize; ++i)
-        lanes[std::size_t(i)] = ~std::uint32_t(0);
-    return lanes;
-}();
+constexpr std::int32_t kCellMask = kHatchTileSize - 1;
 
-// count pixels from run (eight pixels from the span's first cell on, which repeat) at out, in
-// blocks of eight: a span of the figure is a few blocks at most, and a block whose end lies past
-// the span keeps the pixels it does not cover, so no pixel-by-pixel tail decides each span's
-// length. out must have room for a whole block past the span's end.
-void PaintInBlocks(std::uint32_t* out, const std::uint32_t* run, std::int32_t count)
+// Writes kPixels pixels from x on, whose cells are one run of the doubled row from x's cell.
+template<std::int32_t kPixels>
+[[gnu::always_inline]] inline void CopyCells(std::uint32_t* out, const std::uint32_t* doubledRow, std::int32_t x)
 {
-    for (; count >= kHatchTileSize; count -= kHatchTileSize, out += kHatchTileSize)
-        std::memcpy(out, run, kHatchTileSize * sizeof(std::uint32_t));
-    const std::uint32_t* paint = kFirstLanes.data() + (kHatchTileSize - count);
-    // Four lanes at a time (SSE2 on x86-64, which the compiler may not choose by itself here).
-    using Lanes = std::uint32_t __attribute__((vector_size(16)));
-    for (int half = 0; half < kHatchTileSize; half += 4) {
-        Lanes cells, mask, now;
-        std::memcpy(&cells, run + half, sizeof cells);
-        std::memcpy(&mask, paint + half, sizeof mask);
-        std::memcpy(&now, out + half, sizeof now);
-        now = (cells & mask) | (now & ~mask);
-        std::memcpy(out + half, &now, sizeof now);
-    }
+    std::memcpy(out, doubledRow + (x & kCellMask), kPixels * sizeof(std::uint32_t));
 }
 
 // Opaque cells at scale 1, the program's own case: the tile is 8 pixels square, so the cell of
 // a pixel is its coordinates' low bits, and eight pixels from any cell on are one run of
-// doubledRows.
+// doubledRows. A span is written in whole blocks of eight, four or two pixels, the last one
+// ending at the span's end and overlapping the one before where the length is not a multiple:
+// only the span's own pixels are stored and none is read back, so a span never waits for the
+// stores of the one before it in the row.
 void PaintOpaqueCells(const GdiPixelBuffer& buffer, const std::vector<Span>& spans, const std::uint32_t* doubledRows)
 {
-    constexpr std::int32_t kCellMask = kHatchTileSize - 1;
     for (const Span& span : spans) {
         auto* row = reinterpret_cast<std::uint32_t*>(buffer.bits + std::size_t(span.y) * std::size_t(buffer.stride));
-        const std::uint32_t* run
-            = doubledRows + std::size_t(span.y & kCellMask) * 2 * kHatchTileSize + std::size_t(span.x0 & kCellMask);
-        if (span.x1 + kHatchTileSize <= buffer.width) {
-            PaintInBlocks(row + span.x0, run, span.x1 - span.x0);
-            continue;
+        const std::uint32_t* doubledRow = doubledRows + std::size_t(span.y & kCellMask) * 2 * kHatchTileSize;
+        const std::int32_t x0 = span.x0, x1 = span.x1, count = x1 - x0;
+        if (count >= kHatchTileSize) {
+            for (std::int32_t x = x0; x < x1 - kHatchTileSize; x += kHatchTileSize)
+                CopyCells<kHatchTileSize>(row + x, doubledRow, x);
+            CopyCells<kHatchTileSize>(row + x1 - kHatchTileSize, doubledRow, x1 - kHatchTileSize);
+        } else if (count >= 4) {
+            CopyCells<4>(row + x0, doubledRow, x0);
+            CopyCells<4>(row + x1 - 4, doubledRow, x1 - 4);
+        } else if (count >= 2) {
+            CopyCells<2>(row + x0, doubledRow, x0);
+            CopyCells<2>(row + x1 - 2, doubledRow, x1 - 2);
+        } else if (count == 1) {
+            row[x0] = doubledRow[x0 & kCellMask];
         }
-        // At the buffer's right edge, where a whole block would pass the row's end.
-        for (std::int32_t x = span.x0, cell = 0; x < span.x1; ++x, cell = (cell + 1) & kCellMask)
-            row[x] = run[cell];
     }
 }
 
