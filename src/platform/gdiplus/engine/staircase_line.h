@@ -117,10 +117,12 @@ private:
 
     // The pixels i in [0, count) of the line that lie inside the buffer, as [*first, *end):
     // along a straight line both coordinates are monotonic, so they are one stretch.
-    void Clip(const StaircaseLine& line, std::int64_t count, std::int64_t* first, std::int64_t* end) const
+    // (Static, so that the writer's address never escapes: a walk's copy of it stays in registers.)
+    static void Clip(const StaircaseLine& line, std::int64_t count, std::int32_t width, std::int32_t height,
+        std::int64_t* first, std::int64_t* end)
     {
-        const std::int64_t majorExtent = line.xMajor ? buffer_.width : buffer_.height;
-        const std::int64_t minorBound = std::int64_t(line.xMajor ? buffer_.height : buffer_.width) << 32;
+        const std::int64_t majorExtent = line.xMajor ? width : height;
+        const std::int64_t minorBound = std::int64_t(line.xMajor ? height : width) << 32;
         const std::int64_t major = line.major;
         std::int64_t low = line.majorStep > 0 ? -major : major - majorExtent + 1;
         std::int64_t high = line.majorStep > 0 ? majorExtent - major : major + 1;
@@ -174,7 +176,7 @@ private:
     {
         std::int64_t first = 0, end = count;
         if constexpr (kClipped)
-            Clip(line, count, &first, &end);
+            Clip(line, count, buffer_.width, buffer_.height, &first, &end);
         const std::ptrdiff_t majorUnit = line.xMajor ? 4 : buffer_.stride;
         const Offsets offsets {std::ptrdiff_t(line.major) * majorUnit, majorUnit * line.majorStep,
             line.xMajor ? std::ptrdiff_t(buffer_.stride) : 4};
@@ -221,7 +223,7 @@ private:
             onMask |= std::uint64_t(1) << place;
         std::int64_t phase = (dash.Phase() + first) % period;
         std::int64_t i = first;
-        auto single = [&] {
+        auto single = [&] [[gnu::always_inline]] {
             if ((onMask >> phase) & 1)
                 Write(offsets.Of(i, line), kOpaque);
             ++i;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 namespace gdiplus_engine {
 
@@ -52,8 +53,14 @@ struct InsideSegmentStart {
         {std::int32_t(to.x + 0.5), std::int32_t(to.y + 0.5)}};
 }
 
+// A solid pen's walk has no dash counter.
+struct NoDashes {
+    explicit NoDashes(const DashCounter&) { }
+};
+
 // The rules of the pen for one figure, applied to the pixels its segments give in order. Kept
-// in one object on the stack, so that the state stays in registers between the buffer's writes.
+// in one object on the stack whose address is never taken, so that the compiler can keep its
+// state in registers: the writer is a copy (the buffer's writes cannot alias it).
 template<bool kDashed>
 class FigureWalk {
 public:
@@ -148,24 +155,28 @@ public:
 private:
     [[gnu::always_inline]] void Accept(Pixel pixel)
     {
-        if (!kDashed || dash_.On())
-            writer_.Plot(pixel);
-        if constexpr (kDashed)
+        if constexpr (kDashed) {
+            if (dash_.On())
+                writer_.Plot(pixel);
             dash_.Step();
+        } else {
+            writer_.Plot(pixel);
+        }
         drewAny_ = true;
         previous_ = pixel;
         havePrevious_ = true;
     }
 
     // Passes over pixels off the buffer, counting them for the dashes.
-    void Skip(double pixels)
+    [[gnu::always_inline]] void Skip(double pixels)
     {
         if (pixels <= 0)
             return;
         if (havePending_)
             Accept(pending_);
         havePending_ = havePrevious_ = false;
-        dash_.Advance(pixels);
+        if constexpr (kDashed)
+            dash_.Advance(pixels);
         drewAny_ = true;
     }
 
@@ -199,7 +210,7 @@ private:
     const PixelWriter writer_;
     const std::int32_t width_;
     const std::int32_t height_;
-    DashCounter dash_;  // where the figure is in its dash pattern
+    [[no_unique_address]] std::conditional_t<kDashed, DashCounter, NoDashes> dash_;  // where the figure is in its dash pattern
 
     bool drewAny_ = false;  // whether a pixel of this figure has been accepted or skipped
     Pixel previous_ {};  // the last accepted pixel
