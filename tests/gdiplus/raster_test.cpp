@@ -498,6 +498,29 @@ TEST_F(Raster, HatchIsFixedToTheDeviceWhateverTheTransforms)
     }
 }
 
+// A hatched run of any length, from any cell on, and one that ends at the buffer's right edge,
+// takes the cells of its own pixels and touches no pixel beside it: runs are written in blocks
+// of several pixels, so a block one pixel long or one cell off shows here.
+TEST_F(Raster, HatchedRunsOfEveryLengthCoverTheirOwnPixelsOnly)
+{
+    constexpr std::uint32_t kGrey = 0xFF808080;
+    constexpr int kWidth = 24;
+    for (int length = 1; length <= 17; ++length)
+        for (int left : {0, 1, 3, 5, 7, kWidth - length}) {
+            SCOPED_TRACE(testing::Message() << "pixels " << left << " to " << left + length - 1);
+            TestCanvas canvas(kWidth, 2, kGrey);
+            GpPath* run = Path();
+            GdipAddPathRectangleI(run, left, 0, length, 2);
+            ASSERT_EQ(GdipFillPath(Graphics(canvas), Hatch(HatchStyle30Percent, kBlack, kWhite), run), Ok);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const bool inside = x >= left && x < left + length;
+                    ASSERT_EQ(canvas.At(x, y), inside ? BlackOnWhite(ThirtyPercent().MarkAt(x, y)) : kGrey)
+                        << "at (" << x << ", " << y << ")";
+                }
+        }
+}
+
 // The blends mix the two colours per channel, alpha included: black on a transparent
 // background, over white, comes out as the same greys as black on white, and the background
 // pixels leave the white alone.

@@ -31,7 +31,8 @@ inline double FastCeil(double value)
 // Halves round up, as pixel centres are chosen.
 inline double RoundHalfUp(double value) { return FastFloor(value + 0.5); }
 
-// The first integer >= value, clamped to [low, high]; safe for values far outside int range.
+// The first integer >= value, clamped to [low, high]; safe for values far outside int range,
+// and low for NaN.
 inline std::int32_t CeilClamped(double value, std::int32_t low, std::int32_t high)
 {
     if (!(value > double(low)))

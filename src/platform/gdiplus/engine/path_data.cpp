@@ -74,7 +74,8 @@ bool PathData::Transform(const Affine& matrix)
     bool fits = true;
     for (const PathPoint& p : points_) {
         DevicePoint moved = matrix.Apply(p.x, p.y);
-        fits &= FitsFloat(moved.x) & FitsFloat(moved.y);
+        fits &= FitsFloat(moved.x);
+        fits &= FitsFloat(moved.y);
     }
     if (!fits)
         return false;

@@ -41,11 +41,17 @@ bool CanStep(double x0, double y0, double x1, double y1, double slope)
         && std::fabs(slope) < kSteppedSlope;
 }
 
+// Flips the bit of pixel centre x (0 or more) in a row's bits.
+[[gnu::always_inline]] inline void FlipBit(std::uint64_t* rowBits, std::int32_t x)
+{
+    rowBits[std::uint32_t(x) / 64] ^= std::uint64_t(1) << (std::uint32_t(x) % 64);
+}
+
 }  // namespace
 
 [[gnu::always_inline]] inline void ScanConverter::Flip(std::int32_t bandRow, std::int32_t x, std::size_t words)
 {
-    parity_[std::size_t(bandRow) * words + std::size_t(x) / 64] ^= std::uint64_t(1) << (std::uint32_t(x) % 64);
+    FlipBit(parity_.data() + std::size_t(bandRow) * words, x);
 }
 
 std::size_t ScanConverter::FlipCrossings(std::size_t s, std::int32_t first, std::int32_t last, std::int32_t bandTop,
@@ -83,7 +89,7 @@ std::size_t ScanConverter::FlipCrossings(std::size_t s, std::int32_t first, std:
                 auto x = std::int32_t((position + kBelowOne) >> 32);
                 if constexpr (clamped)
                     x = std::clamp(x, 0, width);
-                bits[std::uint32_t(x) / 64] ^= std::uint64_t(1) << (std::uint32_t(x) % 64);
+                FlipBit(bits, x);
                 if (std::uint32_t(position) - kUndecided > ~std::uint32_t(0) - 2 * kUndecided) [[unlikely]]
                     rechecks[count++] = {s, row, x};
             }

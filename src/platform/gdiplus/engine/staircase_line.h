@@ -38,7 +38,8 @@ struct StaircaseLine {
 
     // The line of slope (minor per major) through (m0, n0), starting at the whole major
     // coordinate `major` and running towards majorStep.
-    static StaircaseLine Start(bool xMajor, std::int32_t major, std::int32_t majorStep, double m0, double n0, double slope)
+    static StaircaseLine Start(
+        bool xMajor, std::int32_t major, std::int32_t majorStep, double m0, double n0, double slope)
     {
         double start = (n0 + 0.5 + (double(major) - m0) * slope) * kOne;
         auto position = std::int64_t(start);
@@ -167,7 +168,8 @@ private:
 
         std::ptrdiff_t Of(std::int64_t pixel, const StaircaseLine& line) const
         {
-            return lane + pixel * majorDelta + std::ptrdiff_t((line.position + pixel * line.increment) >> 32) * minorUnit;
+            return lane + pixel * majorDelta
+                + std::ptrdiff_t((line.position + pixel * line.increment) >> 32) * minorUnit;
         }
     };
 
@@ -223,7 +225,8 @@ private:
             onMask |= std::uint64_t(1) << place;
         std::int64_t phase = (dash.Phase() + first) % period;
         std::int64_t i = first;
-        auto single = [&] [[gnu::always_inline]] {
+        auto single = [&]() __attribute__((always_inline))
+        {
             if ((onMask >> phase) & 1)
                 Write(offsets.Of(i, line), kOpaque);
             ++i;

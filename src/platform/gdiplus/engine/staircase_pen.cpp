@@ -131,7 +131,8 @@ public:
             auto end = std::int32_t(visibleLast);
             auto majorStep = std::int32_t(step);
             if (minorFits) {
-                Walk<true>(StaircaseLine::Start(xMajor, major, majorStep, m0, n0, slope), (end - major) * majorStep + 1);
+                Walk<true>(
+                    StaircaseLine::Start(xMajor, major, majorStep, m0, n0, slope), (end - major) * majorStep + 1);
             } else {
                 for (;; major += majorStep) {
                     std::int32_t minor = ToPixel(n0 + (double(major) - m0) * slope);
@@ -210,7 +211,8 @@ private:
     const PixelWriter writer_;
     const std::int32_t width_;
     const std::int32_t height_;
-    [[no_unique_address]] std::conditional_t<kDashed, DashCounter, NoDashes> dash_;  // where the figure is in its dash pattern
+    // Where the figure is in its dash pattern.
+    [[no_unique_address]] std::conditional_t<kDashed, DashCounter, NoDashes> dash_;
 
     bool drewAny_ = false;  // whether a pixel of this figure has been accepted or skipped
     Pixel previous_ {};  // the last accepted pixel
@@ -247,7 +249,8 @@ void StaircasePen::Walk(
     FigureWalk<kDashed> walk(writer_, buffer_, dash_);
     // Most segments lie wholly inside the buffer.
     const double right = buffer_.width - 1, bottom = buffer_.height - 1;
-    auto inside = [&](DevicePoint point) { return point.x >= 0 && point.y >= 0 && point.x <= right && point.y <= bottom; };
+    auto inside
+        = [&](DevicePoint point) { return point.x >= 0 && point.y >= 0 && point.x <= right && point.y <= bottom; };
 
     const Pixel first = ToPixel(points[0]);
     walk.Push(first, true);

@@ -40,7 +40,8 @@ public:
 
 private:
     template<bool kDashed>
-    void Walk(const DevicePoint* points, std::vector<bool>::const_iterator smooth, std::size_t count, bool closed) const;
+    void Walk(
+        const DevicePoint* points, std::vector<bool>::const_iterator smooth, std::size_t count, bool closed) const;
 
     PixelWriter writer_;
     GdiPixelBuffer buffer_;

@@ -90,7 +90,7 @@ std::unique_ptr<FaceCache::Entry> FaceCache::OpenEntry(FaceDescription const& de
     std::optional<FaceMetrics> const metrics = ComputeFaceMetrics(face->units_per_EM, ReadFaceExtents(face));
     if (!metrics)
         return nullptr;
-    entry->open = OpenFace {face, *metrics};
+    entry->open = OpenFace {face, *metrics, {}};
     return entry;
 }
 

@@ -46,9 +46,7 @@ struct FontLibrary::State {
 
         bool Is(OpenFace const* f, std::u16string_view t, float size, TextLayout const& l) const
         {
-            return face == f && text == t && emSize == size && layout.x == l.x && layout.y == l.y
-                && layout.width == l.width && layout.height == l.height && layout.horizontal == l.horizontal
-                && layout.vertical == l.vertical;
+            return face == f && text == t && emSize == size && layout == l;
         }
     } laidOut;
 

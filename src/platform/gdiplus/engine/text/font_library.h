@@ -55,6 +55,8 @@ struct TextLayout {
     float height;
     TextAlignment horizontal;
     TextAlignment vertical;
+
+    bool operator==(const TextLayout&) const = default;
 };
 
 enum class FontResult {
