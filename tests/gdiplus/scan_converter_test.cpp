@@ -6,7 +6,10 @@
 // in order), so random figures of every kind must give the very same runs: whole and
 // quarter-pixel coordinates, crossings a hair from a pixel centre, edges far away, and tall
 // sheared slivers that span several bands and long fixed-point runs.
+// Where the processor has the wide masked stores, an even-odd fill is also painted straight from
+// its rows' bits; that must paint what painting its runs does, pixel for pixel, and nothing else.
 
+#include "hatch_parity_rows.h"
 #include "scan_converter.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,8 @@ namespace {
 using gdiplus_engine::DevicePoint;
 using gdiplus_engine::FillRule;
 using gdiplus_engine::FlatPath;
+using gdiplus_engine::HatchParityRows;
+using gdiplus_engine::HatchTileView;
 using gdiplus_engine::ScanConverter;
 using gdiplus_engine::Span;
 
@@ -136,6 +141,42 @@ TEST(ScanConverter, FillsAsThePlainPixelByPixelRuleDoes)
             ASSERT_EQ(spans[i].x0, expected[i].x0) << "case " << n << ", run " << i;
             ASSERT_EQ(spans[i].x1, expected[i].x1) << "case " << n << ", run " << i;
         }
+    }
+}
+
+TEST(HatchParityRows, PaintsWhatPaintingTheRunsPaintsAndNothingElse)
+{
+    const gdiplus_engine::HatchColors colors
+        = gdiplus_engine::MakeHatchColors(HatchStyle30Percent, 0xFF004080, 0xFFFFFFFF);
+    std::vector<std::uint32_t> scaled;
+    const HatchTileView tile = gdiplus_engine::ScaledHatch(colors, 1.0, scaled);
+    if (!HatchParityRows::CanPaint(tile))
+        GTEST_SKIP() << "this processor has no AVX-512: every fill is painted from its runs";
+    // Widths on either side of the sixteen pixels a store takes and of a word's 64; rows padded
+    // now and then. Whatever lies past a row's width or the buffer's last pixel must stay.
+    constexpr struct {
+        std::int32_t width, height;
+    } kSizes[] = {{1, 1}, {7, 5}, {15, 9}, {16, 16}, {17, 40}, {63, 251}, {64, 64}, {65, 30}, {344, 251}, {1000, 70}};
+    constexpr std::int32_t kGuard = 64;
+    std::mt19937 random(17);
+    ScanConverter converter;
+    std::vector<Span> spans;
+    for (int n = 0; n < 600; ++n) {
+        const auto [width, height] = kSizes[n % std::size(kSizes)];
+        const std::int32_t pitch = width + (n % 3) * 5;  // pixels from one row to the next
+        std::vector<std::uint32_t> fromRuns(std::size_t(pitch) * std::size_t(height) + kGuard);
+        for (std::uint32_t& pixel : fromRuns)
+            pixel = std::uint32_t(random());
+        std::vector<std::uint32_t> fromRows = fromRuns;
+        auto buffer = [&](std::vector<std::uint32_t>& pixels) {
+            return GdiPixelBuffer {reinterpret_cast<std::uint8_t*>(pixels.data()), width, height, pitch * 4};
+        };
+        const FlatPath path = RandomPath(random, width, height);
+        converter.Fill(path, FillRule::EvenOdd, width, height, spans);
+        gdiplus_engine::PaintSpans(buffer(fromRuns), spans, tile);
+        HatchParityRows rows(buffer(fromRows), tile.doubledRows);
+        converter.FillEvenOdd(path, width, height, rows);
+        ASSERT_EQ(fromRows, fromRuns) << "case " << n;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dash_pattern.h"
 #include "hatch_paint.h"
+#include "hatch_parity_rows.h"
 #include "pixel_color.h"
 #include "staircase_pen.h"
 #include "wide_stroke.h"
@@ -36,9 +37,15 @@ Status FillPathOnDevice(
     if (!graphics.ToDevice(&toDevice))
         return ValueOverflow;
     FlattenPath(path, toDevice, GuardBox(buffer), engine.flat);
+    const HatchTileView tile = ScaledHatch(brush.colors, graphics.scale, engine.scaledHatch);
+    if (fillMode == FillModeAlternate && HatchParityRows::CanPaint(tile)) {
+        HatchParityRows rows(buffer, tile.doubledRows);
+        engine.scanConverter.FillEvenOdd(engine.flat, buffer.width, buffer.height, rows);
+        return Ok;
+    }
     FillRule rule = fillMode == FillModeAlternate ? FillRule::EvenOdd : FillRule::NonZero;
     engine.scanConverter.Fill(engine.flat, rule, buffer.width, buffer.height, engine.spans);
-    PaintSpans(buffer, engine.spans, ScaledHatch(brush.colors, graphics.scale, engine.scaledHatch));
+    PaintSpans(buffer, engine.spans, tile);
     return Ok;
 }
 

@@ -3,6 +3,7 @@
 #include "fast_rounding.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace gdiplus_engine {
@@ -80,18 +81,55 @@ std::int32_t ScanConverter::CentreOfCrossing(const Segment& segment, double y, s
     return CeilClamped(CrossingAt(segment, y), 0, width);
 }
 
+namespace {
+
+// The runs of each row: between its first and second set bit, its third and fourth, and so on.
+class RunsOfRows final : public ParityRows {
+public:
+    explicit RunsOfRows(std::vector<Span>& spans) : spans_(spans) { }
+
+    void Row(std::int32_t y, const std::uint64_t* flips, std::int32_t fromWord, std::int32_t toWord) override
+    {
+        bool inside = false;
+        std::int32_t start = 0;
+        for (std::int32_t word = fromWord; word <= toWord; ++word) {
+            for (std::uint64_t bits = flips[word]; bits != 0; bits &= bits - 1) {
+                const std::int32_t x = word * 64 + std::countr_zero(bits);
+                if (inside)
+                    spans_.push_back({y, start, x});
+                start = x;
+                inside = !inside;
+            }
+        }
+    }
+
+private:
+    std::vector<Span>& spans_;
+};
+
+}  // namespace
+
 void ScanConverter::Fill(
     const FlatPath& path, FillRule rule, std::int32_t width, std::int32_t height, std::vector<Span>& spans)
 {
     spans.clear();
+    if (rule == FillRule::EvenOdd) {
+        RunsOfRows runs(spans);
+        FillEvenOdd(path, width, height, runs);
+        return;
+    }
     if (width <= 0 || height <= 0)
         return;
-    const bool evenOdd = rule == FillRule::EvenOdd;
-    CollectSegments(path, height, !evenOdd);
-    if (evenOdd)
-        FillByParity(width, height, spans);
-    else
-        FillByWinding(width, height, spans);
+    CollectSegments(path, height, true);
+    FillByWinding(width, height, spans);
+}
+
+void ScanConverter::FillEvenOdd(const FlatPath& path, std::int32_t width, std::int32_t height, ParityRows& rows)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    CollectSegments(path, height, false);
+    FillByParity(width, height, rows);
 }
 
 }  // namespace gdiplus_engine

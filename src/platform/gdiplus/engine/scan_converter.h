@@ -30,6 +30,18 @@ struct Span {
     std::int32_t x1;
 };
 
+// An even-odd fill handed over row by row as the pixels where the inside changes: bit x % 64 of
+// flips[x / 64] is set where a run begins or the pixel after a run ends, so pixel x is inside
+// when an odd number of bits 0..x are set. Only words fromWord..toWord can have bits set; the
+// others are not to be read. Rows come top to bottom, and only rows with crossings.
+class ParityRows {
+public:
+    virtual void Row(std::int32_t y, const std::uint64_t* flips, std::int32_t fromWord, std::int32_t toWord) = 0;
+
+protected:
+    ~ParityRows() = default;
+};
+
 // Keeps its working storage between fills, so that a fill after the first allocates nothing.
 class ScanConverter {
 public:
@@ -37,6 +49,8 @@ public:
     // 0 <= x < width, 0 <= y < height. spans is cleared first and comes out row by row, left to
     // right.
     void Fill(const FlatPath& path, FillRule rule, std::int32_t width, std::int32_t height, std::vector<Span>& spans);
+    // The same fill under the even-odd rule, handed to rows without being made into runs.
+    void FillEvenOdd(const FlatPath& path, std::int32_t width, std::int32_t height, ParityRows& rows);
 
 private:
     // One straight piece of a figure's outline, its top end first, and the rows whose centre
@@ -59,7 +73,7 @@ private:
     // of its centre, so their order does not matter: each crossing flips a bit at its centre in
     // its row's bit set, and a row's runs lie between its set bits, taken in pairs
     // (scan_parity.cpp).
-    void FillByParity(std::int32_t width, std::int32_t height, std::vector<Span>& spans);
+    void FillByParity(std::int32_t width, std::int32_t height, ParityRows& rows);
     // The pixels between which every bit flipped in a band lies.
     struct PixelRange {
         std::int32_t left, right;
@@ -70,8 +84,6 @@ private:
     std::size_t FlipCrossings(std::size_t segment, std::int32_t first, std::int32_t last, std::int32_t bandTop,
         std::size_t words, std::int32_t width, std::size_t noted, PixelRange& flipped);
     void Flip(std::int32_t bandRow, std::int32_t x, std::size_t words);
-    static void AddRuns(
-        std::int32_t row, std::uint64_t* bits, std::int32_t fromWord, std::int32_t toWord, std::vector<Span>& spans);
 
     // Under the non-zero rule the crossings of a row are kept in order, chain by chain, and
     // their windings added up from the left (scan_winding.cpp).

@@ -5,7 +5,6 @@
 #include "fast_rounding.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <type_traits>
 
@@ -102,27 +101,7 @@ std::size_t ScanConverter::FlipCrossings(std::size_t s, std::int32_t first, std:
     return count;
 }
 
-// The runs of a row: between its first and second set bit, its third and fourth, and so on.
-// Reading the bits clears them.
-void ScanConverter::AddRuns(
-    std::int32_t row, std::uint64_t* bits, std::int32_t fromWord, std::int32_t toWord, std::vector<Span>& spans)
-{
-    bool inside = false;
-    std::int32_t start = 0;
-    for (std::int32_t word = fromWord; word <= toWord; ++word) {
-        std::uint64_t flips = bits[word];
-        bits[word] = 0;
-        for (; flips != 0; flips &= flips - 1) {
-            const std::int32_t x = word * 64 + std::countr_zero(flips);
-            if (inside)
-                spans.push_back({row, start, x});
-            start = x;
-            inside = !inside;
-        }
-    }
-}
-
-void ScanConverter::FillByParity(std::int32_t width, std::int32_t height, std::vector<Span>& spans)
+void ScanConverter::FillByParity(std::int32_t width, std::int32_t height, ParityRows& rows)
 {
     if (!parityClear_)
         std::fill(parity_.begin(), parity_.end(), 0);
@@ -162,7 +141,10 @@ void ScanConverter::FillByParity(std::int32_t width, std::int32_t height, std::v
         }
         const std::int32_t fromWord = flipped.left / 64, toWord = flipped.right / 64;
         for (std::int32_t row = bandTop; row < bandEnd; ++row)
-            AddRuns(row, parity_.data() + std::size_t(row - bandTop) * words, fromWord, toWord, spans);
+            rows.Row(row, parity_.data() + std::size_t(row - bandTop) * words, fromWord, toWord);
+        // Cleared in one go: the words between the rows' flipped ones are clear already.
+        std::fill(
+            parity_.data() + fromWord, parity_.data() + std::size_t(bandEnd - bandTop - 1) * words + toWord + 1, 0);
     }
     parityClear_ = true;
 }
