@@ -146,11 +146,17 @@ TEST(ScanConverter, FillsAsThePlainPixelByPixelRuleDoes)
 
 TEST(HatchParityRows, PaintsWhatPaintingTheRunsPaintsAndNothingElse)
 {
-    const gdiplus_engine::HatchColors colors
+    // The program's tile at scale 1 (8 pixels square), and at scale 2 (16) one whose eight rows
+    // all differ, so that a tile row taken from the wrong place shows.
+    const gdiplus_engine::HatchColors thirtyPercent
         = gdiplus_engine::MakeHatchColors(HatchStyle30Percent, 0xFF004080, 0xFFFFFFFF);
+    const gdiplus_engine::HatchColors brick
+        = gdiplus_engine::MakeHatchColors(HatchStyleDiagonalBrick, 0xFF004080, 0xFFFFFFFF);
     std::vector<std::uint32_t> scaled;
-    const HatchTileView tile = gdiplus_engine::ScaledHatch(colors, 1.0, scaled);
-    if (!HatchParityRows::CanPaint(tile))
+    const HatchTileView tiles[]
+        = {gdiplus_engine::ScaledHatch(thirtyPercent, 1.0, scaled), gdiplus_engine::ScaledHatch(brick, 2.0, scaled)};
+    ASSERT_EQ(tiles[1].size, 16);
+    if (!HatchParityRows::CanPaint(tiles[0]) || !HatchParityRows::CanPaint(tiles[1]))
         GTEST_SKIP() << "this processor has no AVX-512: every fill is painted from its runs";
     // Widths on either side of the sixteen pixels a store takes and of a word's 64; rows padded
     // now and then. Whatever lies past a row's width or the buffer's last pixel must stay.
@@ -161,8 +167,9 @@ TEST(HatchParityRows, PaintsWhatPaintingTheRunsPaintsAndNothingElse)
     std::mt19937 random(17);
     ScanConverter converter;
     std::vector<Span> spans;
-    for (int n = 0; n < 600; ++n) {
+    for (int n = 0; n < 800; ++n) {
         const auto [width, height] = kSizes[n % std::size(kSizes)];
+        const HatchTileView& tile = tiles[n / 400];
         const std::int32_t pitch = width + (n % 3) * 5;  // pixels from one row to the next
         std::vector<std::uint32_t> fromRuns(std::size_t(pitch) * std::size_t(height) + kGuard);
         for (std::uint32_t& pixel : fromRuns)
@@ -174,9 +181,9 @@ TEST(HatchParityRows, PaintsWhatPaintingTheRunsPaintsAndNothingElse)
         const FlatPath path = RandomPath(random, width, height);
         converter.Fill(path, FillRule::EvenOdd, width, height, spans);
         gdiplus_engine::PaintSpans(buffer(fromRuns), spans, tile);
-        HatchParityRows rows(buffer(fromRows), tile.doubledRows);
+        HatchParityRows rows(buffer(fromRows), tile);
         converter.FillEvenOdd(path, width, height, rows);
-        ASSERT_EQ(fromRows, fromRuns) << "case " << n;
+        ASSERT_EQ(fromRows, fromRuns) << "case " << n << ", tile of " << tile.size;
     }
 }
 

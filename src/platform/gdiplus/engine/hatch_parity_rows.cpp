@@ -12,19 +12,33 @@ namespace gdiplus_engine {
 
 #if defined(__x86_64__)
 
+namespace {
+
+constexpr std::int32_t kPixelsAStore = 16;
+
+}  // namespace
+
+HatchParityRows::HatchParityRows(const GdiPixelBuffer& buffer, const HatchTileView& tile)
+    : buffer_(buffer),
+      // At scale 1 the doubled rows are sixteen colours each; a tile of 16 is its own.
+      rowsOfSixteen_(tile.size == kPixelsAStore ? tile.cells : tile.doubledRows),
+      tileSize_(tile.size)
+{
+}
+
 bool HatchParityRows::CanPaint(const HatchTileView& tile)
 {
     static const bool processorCan = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("pclmul");
-    return processorCan && tile.opaque && tile.doubledRows;
+    return processorCan && tile.opaque && (tile.doubledRows || tile.size == kPixelsAStore);
 }
 
 __attribute__((target("avx512f,pclmul,popcnt"))) void HatchParityRows::Row(
     std::int32_t y, const std::uint64_t* flips, std::int32_t fromWord, std::int32_t toWord)
 {
     auto* row = reinterpret_cast<std::uint32_t*>(buffer_.bits + std::size_t(y) * std::size_t(buffer_.stride));
-    // The cell of pixel x is x mod 8 in the row's cells, so sixteen pixels from any multiple of
-    // eight on take the doubled row as it stands.
-    const __m512i cells = _mm512_loadu_si512(doubledRows_ + std::size_t(y % 8) * 16);
+    // The tile is fixed to the device's pixel (0, 0) and its size divides sixteen, so the
+    // sixteen pixels of every store take the same sixteen colours.
+    const __m512i cells = _mm512_loadu_si512(rowsOfSixteen_ + std::size_t(y % tileSize_) * kPixelsAStore);
     const __m128i allOnes = _mm_set1_epi64x(-1);
     std::uint64_t insideBefore = 0;  // all ones when the pixel before the word is inside
     for (std::int32_t word = fromWord; word <= toWord; ++word) {
@@ -51,6 +65,13 @@ __attribute__((target("avx512f,pclmul,popcnt"))) void HatchParityRows::Row(
 #else
 
 // Other processors' fills are all painted from runs.
+HatchParityRows::HatchParityRows(const GdiPixelBuffer& buffer, const HatchTileView&)
+    : buffer_(buffer),
+      rowsOfSixteen_(nullptr),
+      tileSize_(0)
+{
+}
+
 bool HatchParityRows::CanPaint(const HatchTileView&) { return false; }
 
 void HatchParityRows::Row(std::int32_t, const std::uint64_t*, std::int32_t, std::int32_t) { std::abort(); }

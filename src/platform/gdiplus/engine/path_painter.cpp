@@ -39,7 +39,7 @@ Status FillPathOnDevice(
     FlattenPath(path, toDevice, GuardBox(buffer), engine.flat);
     const HatchTileView tile = ScaledHatch(brush.colors, graphics.scale, engine.scaledHatch);
     if (fillMode == FillModeAlternate && HatchParityRows::CanPaint(tile)) {
-        HatchParityRows rows(buffer, tile.doubledRows);
+        HatchParityRows rows(buffer, tile);
         engine.scanConverter.FillEvenOdd(engine.flat, buffer.width, buffer.height, rows);
         return Ok;
     }
