@@ -122,16 +122,19 @@ FlatPath RandomPath(std::mt19937& random, std::int32_t width, std::int32_t heigh
 
 TEST(ScanConverter, FillsAsThePlainPixelByPixelRuleDoes)
 {
-    // Wide buffers take several words a row, tall ones several bands and restarts of stepping.
+    // Wide buffers take several words a row, tall ones restarts of stepping, and wide and tall
+    // ones (1000 x 3000) two bands of rows.
     constexpr struct {
         std::int32_t width, height;
-    } kSizes[] = {{1, 1}, {7, 5}, {63, 251}, {64, 64}, {65, 300}, {344, 251}, {344, 3000}, {4000, 251}, {5, 3000}};
+    } kSizes[] = {
+        {1, 1}, {7, 5}, {63, 251}, {64, 64}, {65, 300}, {344, 251}, {344, 3000}, {4000, 251}, {5, 3000}, {1000, 3000}};
     std::mt19937 random(16);
     ScanConverter converter;  // one for all, as the engine keeps it
     std::vector<Span> spans;
     for (int n = 0; n < 1500; ++n) {
         const auto [width, height] = kSizes[n % std::size(kSizes)];
-        const FillRule rule = n % 2 ? FillRule::NonZero : FillRule::EvenOdd;
+        // Every size under both rules, whatever the number of sizes.
+        const FillRule rule = n / std::size(kSizes) % 2 ? FillRule::NonZero : FillRule::EvenOdd;
         const FlatPath path = RandomPath(random, width, height);
         converter.Fill(path, rule, width, height, spans);
         const std::vector<Span> expected = PlainFill(path, rule, width, height);

@@ -33,7 +33,8 @@ struct Span {
 // An even-odd fill handed over row by row as the pixels where the inside changes: bit x % 64 of
 // flips[x / 64] is set where a run begins or the pixel after a run ends, so pixel x is inside
 // when an odd number of bits 0..x are set. Only words fromWord..toWord can have bits set; the
-// others are not to be read. Rows come top to bottom, and only rows with crossings.
+// others are not to be read. Rows come top to bottom, from the first row an edge crosses to the
+// last.
 class ParityRows {
 public:
     virtual void Row(std::int32_t y, const std::uint64_t* flips, std::int32_t fromWord, std::int32_t toWord) = 0;
