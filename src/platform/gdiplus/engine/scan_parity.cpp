@@ -40,6 +40,27 @@ bool CanStep(double x0, double y0, double x1, double y1, double slope)
         && std::fabs(slope) < kSteppedSlope;
 }
 
+// Whether value lies on the grid of 1/unit (a power of two) and within limit of zero.
+bool OnGrid(double value, double unit, double limit)
+{
+    return std::fabs(value) < limit && value * unit == double(std::int64_t(value * unit));
+}
+
+// A segment whose ends lie on the grid of 1/256 and within 2^16 of the origin, and whose slope
+// is exactly dx / dy and lies on the grid of 1/32 within 2^16: the edges of a rectangle sheared
+// by a simple factor, say, whose crossings fall on pixel centres row after row. None of the
+// numbers its crossings are made of needs more than 50 significant bits, so both of
+// CrossingAt's formulas and the fixed-point stepping give every crossing exactly: a stepped
+// crossing that seems to lie on a pixel centre does, and names the pixel CrossingAt names.
+// (The check of the slope multiplies 21 by 25 bits; a crossing takes 25 by 21 bits, or 25 by
+// 25 and a division whose exact quotient is a double.)
+bool IsExact(double x0, double y0, double x1, double y1, double slope)
+{
+    constexpr double kGrid = 256, kSlopeGrid = 32, kLimit = 1 << 16;
+    return OnGrid(slope, kSlopeGrid, kLimit) && OnGrid(x0, kGrid, kLimit) && OnGrid(y0, kGrid, kLimit)
+        && OnGrid(x1, kGrid, kLimit) && OnGrid(y1, kGrid, kLimit) && slope * (y1 - y0) == x1 - x0;
+}
+
 // Flips the bit of pixel centre x (0 or more) in a row's bits.
 [[gnu::always_inline]] inline void FlipBit(std::uint64_t* rowBits, std::int32_t x)
 {
@@ -98,6 +119,10 @@ std::size_t ScanConverter::FlipCrossings(std::size_t s, std::int32_t first, std:
         stepRows(std::false_type {});
     else
         stepRows(std::true_type {});
+    // An exact segment's crossings need no second look; checked only once one seems to, which
+    // is seldom.
+    if (count != 0 && IsExact(segment.x0, segment.y0, segment.x1, segment.y1, segment.slope))
+        return 0;
     return count;
 }
 
