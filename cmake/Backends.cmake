@@ -2,10 +2,10 @@
 #
 # Each of the two platform layers has a neutral part, which canvas/ and shell/ are written
 # against, and a backend that meets the system:
-# - the widget layer (src/platform/vcl): the Qt backend (vcl/qt) on Linux, the Win32 backend
-#   (vcl/win32) on Windows, the null backend (vcl/null: windows kept in memory, for tests; the
-#   Linux test tree builds it beside Qt either way), or none: a program built without a widget
-#   backend says so at start and exits with a non-zero status;
+# - the widget layer (src/platform/vcl): the Qt backend (vcl/backends/qt) on Linux, the Win32
+#   backend (vcl/backends/win32) on Windows, the null backend (vcl/backends/null: windows kept
+#   in memory, for tests; the Linux test tree builds it beside Qt either way), or none: a
+#   program built without a widget backend says so at start and exits with a non-zero status;
 # - the drawing layer (src/platform/gdiplus): our engine (gdiplus/engine) on Linux, the
 #   system's gdiplus.dll on Windows.
 #

@@ -4,7 +4,7 @@
 // the name: the soname looked up is the library the build links, and the table names no
 // function the library lacks.
 
-#include "cairo_library.h"
+#include "cairo/cairo_library.h"
 
 #include <gtest/gtest.h>
 

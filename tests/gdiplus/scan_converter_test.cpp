@@ -9,8 +9,8 @@
 // Where the processor has the wide masked stores, an even-odd fill is also painted straight from
 // its rows' bits; that must paint what painting its runs does, pixel for pixel, and nothing else.
 
-#include "hatch_parity_rows.h"
-#include "scan_converter.h"
+#include "raster/hatch_parity_rows.h"
+#include "raster/scan_converter.h"
 
 #include <gtest/gtest.h>
 

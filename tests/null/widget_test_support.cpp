@@ -7,9 +7,9 @@
 #include <string>
 
 #include "application.h"
-#include "null/form_peer.h"
-#include "null/timer_peer.h"
-#include "null/track_bar_peer.h"
+#include "backends/null/form_peer.h"
+#include "backends/null/timer_peer.h"
+#include "backends/null/track_bar_peer.h"
 
 namespace vcl::test {
 namespace {

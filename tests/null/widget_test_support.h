@@ -4,7 +4,7 @@
 // name.png), and the records the backend keeps of each window.
 
 #include "../vcl/widget_test_helpers.h"
-#include "null/peer_record.h"
+#include "backends/null/peer_record.h"
 
 namespace vcl::test {
 

@@ -1,7 +1,7 @@
 #include "qt_peer_access.h"
 
+#include "backends/qt/control_peer.h"
 #include "control.h"
-#include "qt/control_peer.h"
 
 namespace vcl::qt {
 

@@ -15,7 +15,7 @@
 
 #include "application.h"
 #include "qt_peer_access.h"
-#include "toolkit.h"
+#include "seam/toolkit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// `display_check_probe check` exits 0 when the Qt backend's display check (qt/display_check.h)
+// `display_check_probe check` exits 0 when the Qt backend's display check (backends/qt/display_check.h)
 // finds a display to open and 3 when it does not; `display_check_probe qt` starts a plain Qt
 // application, without the backend, and exits 0 when Qt could start its platform.
 
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "qt/display_check.h"
+#include "backends/qt/display_check.h"
 
 int main(int argc, char** argv)
 {

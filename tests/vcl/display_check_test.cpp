@@ -1,5 +1,5 @@
 // The Qt backend decides, before it starts Qt, whether there is a display to open, so that a
-// start without one says so in one line (qt/display_check.cpp). That decision re-derives Qt's
+// start without one says so in one line (backends/qt/display_check.cpp). That decision re-derives Qt's
 // own choice of platform; here it is held to what Qt itself decides, for a table of
 // environments: the check finds a display exactly when a plain Qt application can start. Only
 // where a display is named but nobody serves it does the check let Qt try (it does not connect

@@ -1,5 +1,5 @@
 // The Qt backend loads the process's font configuration itself, as fontconfig would but without
-// parsing the template folder's descriptions (qt/font_configuration.cpp). What it makes current
+// parsing the template folder's descriptions (backends/qt/font_configuration.cpp). What it makes current
 // must be what fontconfig's own load gives: the same files read, the same font folders and
 // caches, the same fonts, and the same answer to every query the program and the toolkit make.
 // Run under the test configuration and under the system's own (see CMakeLists.txt).
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/font_configuration.h"
+#include "backends/qt/font_configuration.h"
 
 namespace {
 

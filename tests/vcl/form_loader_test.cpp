@@ -5,8 +5,8 @@
 #include <string>
 
 #include "form.h"
-#include "form_loader.h"
 #include "label.h"
+#include "layout/form_loader.h"
 #include "panel.h"
 #include "track_bar.h"
 

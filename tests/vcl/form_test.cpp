@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "control_peer.h"
 #include "label.h"
 #include "panel.h"
+#include "seam/control_peer.h"
 #include "track_bar.h"
 #include "widget_test_support.h"
 

@@ -8,9 +8,9 @@
 
 #include <MyPanel.h>
 #include <Unit1.h>
-#include <win32/control_peer.h>
-#include <win32/font_handles.h>
-#include <win32/label_peer.h>
+#include <backends/win32/control_peer.h>
+#include <backends/win32/font_handles.h>
+#include <backends/win32/label_peer.h>
 
 #include <gtest/gtest.h>
 

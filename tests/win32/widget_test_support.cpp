@@ -5,8 +5,8 @@
 #include <string>
 
 #include "application.h"
+#include "backends/win32/control_peer.h"
 #include "running_program.h"
-#include "win32/control_peer.h"
 
 namespace vcl::test {
 
