@@ -21,15 +21,17 @@ if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME shearview-${PROJECT_VERSION}-win32)
 else()
     # shearview_1.0.0_<arch>.deb. Its Depends are the libraries the program links, found by
-    # dpkg-shlibdeps, and the toolkit's platform plugins, which Qt loads at run time (so no
-    # library dependency shows them).
+    # dpkg-shlibdeps, and what is loaded at run time, which no library dependency shows: the
+    # toolkit's platform plugins; Cairo, which the drawing layer loads for pens wider than a
+    # pixel (at display scales above 1), at the version that has every function it looks up;
+    # libXcursor, which Qt's X platform plugin loads for the desktop's cursor theme.
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SHEARVIEW_PACKAGE_MAINTAINER})
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcairo2 (>= 1.2.4), libxcursor1")
     # The Japanese face of the window's labels and caption; the program runs without it.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic")
     set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
