@@ -33,8 +33,22 @@ metainfo="$prefix/share/metainfo/$app.metainfo.xml"
 check "the metainfo is valid" appstreamcli validate --no-net "$metainfo"
 check "the metainfo's newest release is this version, with a description" \
     grep -Pzq "<releases>\s*<release version=\"$version\"[^>]*>\s*<description>" "$metainfo"
+# The licence, as the copyright file gives it in Debian's machine-readable format: the project's
+# (LICENSE's text) for every file, and the same SPDX name in the metainfo.
+source_folder="$(dirname "${BASH_SOURCE[0]}")/../.."
+copyright="$prefix/share/doc/shearview/copyright"
+check "the copyright file is in the machine-readable format" \
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
+licence="$(awk '/^Files: \*$/ {all = 1} all && /^License:/ {print $2; exit}' "$copyright")"
+check "the metainfo's project licence is the copyright file's licence of every file (${licence:-none})" \
+    grep -q "<project_license>$licence</project_license>" "$metainfo"
+licence_text() {  # the text of the copyright file's stand-alone paragraph of that licence
+    awk -v name="License: $licence" 'previous == "" && $0 == name {text = 1} {previous = $0}
+        text && $0 == name {next} text && !/^ / {exit} text {sub(/^ /, ""); if ($0 == ".") $0 = ""; print}' "$copyright"
+}
+check "the copyright file's $licence text is LICENSE's" diff <(licence_text) <(sed -n '/^Permission/,$p' "$source_folder/LICENSE")
 # The README's pictures, each a screenshot of the metainfo at the same path under its web address.
-readme="$(dirname "${BASH_SOURCE[0]}")/../../README.md"
+readme="$source_folder/README.md"
 for picture in $(grep -o '](docs/[^)]*\.png)' "$readme" | tr -d '()]'); do
     check "the metainfo shows the README's $picture" grep -q "<image[^>]*>https://[^<]*/$picture</image>" "$metainfo"
 done
