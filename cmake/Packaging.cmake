@@ -1,6 +1,6 @@
 # The packages CPack makes (`cmake --workflow --preset package`, or `cpack` in a build folder):
-# on Linux a Debian package of what `cmake --install` installs, on Windows a zip of the program
-# and the README.
+# on Linux a Debian package of what `cmake --install` installs, on Windows a zip of the program,
+# a README for Windows users and the licence.
 include_guard(GLOBAL)
 
 set(SHEARVIEW_PACKAGE_MAINTAINER "The ShearView developers <developers@shearview.org>" CACHE STRING
@@ -14,11 +14,31 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 # The program without its symbols, as distributions ship programs.
 set(CPACK_STRIP_FILES ON)
 
+# windows_text_file(<source> <name> [BOM])
+#   Installs the text file as <name> beside the program, as Notepad reads it on every Windows the
+#   program runs on: CRLF line ends, and with BOM a UTF-8 byte-order mark in front (which tells
+#   Notepad the text is UTF-8, not the system's code page). @PROJECT_VERSION@ and the like are
+#   filled in.
+function(windows_text_file source name)
+    file(READ ${source} text)
+    if("BOM" IN_LIST ARGN)
+        string(ASCII 239 187 191 byte_order_mark)
+        string(PREPEND text "${byte_order_mark}")
+    endif()
+    set(output ${PROJECT_BINARY_DIR}/packaging/${name})
+    file(CONFIGURE OUTPUT ${output} CONTENT "${text}" @ONLY NEWLINE_STYLE CRLF)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    install(FILES ${output} DESTINATION .)
+endfunction()
+
 if(WIN32)
-    # shearview-1.0.0-win32.zip, holding a folder of the same name with shearview.exe and
-    # README.txt.
+    # shearview-1.0.0-win32.zip, holding a folder of the same name with shearview.exe (installed
+    # by src/shell), README.txt (packaging/windows: what Windows users need; the README.md is
+    # this repository's) and LICENSE.txt.
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME shearview-${PROJECT_VERSION}-win32)
+    windows_text_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt README.txt BOM)
+    windows_text_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
 else()
     # shearview_1.0.0_<arch>.deb. Its Depends are the libraries the program links, found by
     # dpkg-shlibdeps, and what is loaded at run time, which no library dependency shows: the

@@ -15,8 +15,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# The oldest Windows the programs run on is Vista (6.0), the first with GetTickCount64 and
+# LCIDToLocaleName: the headers declare nothing newer, so a call that needs a later version does
+# not build, and each executable's header names 6.0 as the version of the system it needs.
+set(CMAKE_CXX_FLAGS_INIT "-D_WIN32_WINNT=0x0600 -DWINVER=0x0600")
+set(windows_version_flags
+    "-Wl,--major-os-version,6,--minor-os-version,0,--major-subsystem-version,6,--minor-subsystem-version,0")
+
 # -static takes winpthread's archive instead of its DLL; the C runtime stays msvcrt.dll.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ ${windows_version_flags}")
 # An optimised build leaves out the debugging sections the static runtime brings along.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 # The Windows program is optimised for size as a whole: its code runs mostly once, while the
