@@ -51,7 +51,7 @@ check "lintian reports no error $(grep '^E:' "$work/lintian.log" | tr '\n' ' ')"
 # function the program looks up (their names are in the program, for the lookup).
 cairo_floor="$(sed -n 's/.*libcairo2 (>= \([^)]*\)).*/\1/p' <<<"$depends")"
 cairo_newest="$(grep -ao 'cairo_[a-z_0-9]*' "$work/prefix/bin/shearview" | sort -u \
-    | grep -Fwf - "$(dpkg-query --control-path libcairo2 symbols)" | awk '{print $2}' | sort -V | tail -1)"
+    | grep -Fwf - "$(dpkg-query --control-path "libcairo2:$(dpkg --print-architecture)" symbols)" | awk '{print $2}' | sort -V | tail -1)"
 check "its Depends name libcairo2 (>= ${cairo_floor:-none}), which has every function it looks up (>= ${cairo_newest:-none})" \
     bash -c "[[ -n '$cairo_floor' && -n '$cairo_newest' ]] && dpkg --compare-versions '$cairo_floor' ge '$cairo_newest'"
 
