@@ -83,9 +83,11 @@ TEST(MyPanelAtDisplayScale, TheBufferIsInDevicePixelsAndTheCornersStayInPlace)
             ScaledPicture scaled(600, 400, shear.xAddValue, shear.yAddValue, scale);
             EXPECT_EQ(scaled.picture.Width(), int(std::ceil(600 * scale)));
             EXPECT_EQ(scaled.picture.Height(), int(std::ceil(400 * scale)));
-            for (const Probe& probe : shear.probes)
-                if (!probe.besideSlant || scale == std::floor(scale))
+            for (const Probe& probe : shear.probes) {
+                if (!probe.besideSlant || scale == std::floor(scale)) {
                     EXPECT_EQ(scaled.At(probe.x, probe.y), probe.expect) << "at " << probe.x << "," << probe.y;
+                }
+            }
         }
     }
 }

@@ -25,14 +25,13 @@ TEST(MyPanelWord, WordIsDrawnExactlyWhenItsFontIsInstalled)
     picture.Save(WORD_EXPECTED ? "panel-with-word" : "panel-without-word");
     // The band through the ellipse's middle where the letters sit; without them it is white.
     int letterPixels = picture.Count(20, 40, 110, 60, kFigure);
-    if (WORD_EXPECTED)
+    if (WORD_EXPECTED) {
         EXPECT_GT(letterPixels, 300);
-    else
+    } else {
         EXPECT_EQ(letterPixels, 0);
-
-    // Where the word would be, the ellipse's inside is all white without it.
-    if (!WORD_EXPECTED)
+        // Where the word would be, the ellipse's inside is all white without it.
         EXPECT_EQ(picture.Count(20, 35, 110, 65, kWhite), 91 * 31);
+    }
 
     // Everything else is there either way: the outline's far corner and edges, the hatched
     // corners (the hatch's cells, fixed to the buffer), the axes.
