@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "command_line.h"
 #include "layout/form_loader.h"
 #include "problem_report.h"
 #include "resources.h"
@@ -49,11 +50,17 @@ void TApplication::Initialize()
         return;
     FTerminated = false;
     FExitStatus = 0;
+    // The command line is the program's, read before the window system is asked: --help, or
+    // an argument refused, needs no display.
+    if (std::optional<int> status = vcl::AnswerCommandLine()) {
+        FExitStatus = *status;
+        FTerminated = true;
+        return;
+    }
     vcl::ToolkitStart start = vcl::StartToolkit();
     if (!start.toolkit) {
-        if (!start.problem.empty())
-            vcl::ReportProblem(start.problem);
-        FExitStatus = start.status;
+        vcl::ReportProblem(start.problem);
+        FExitStatus = EXIT_FAILURE;
         FTerminated = true;
         return;
     }

@@ -16,8 +16,8 @@ struct ProgramDescription {
 };
 
 // Keeps the description (its text must last for the whole program, as literals do) for the
-// widget backend, which answers the command line when the application is initialised. Returns
-// true, so that a program can describe itself in the initialiser of a constant.
+// application object, which answers the command line when it is initialised. Returns true, so
+// that a program can describe itself in the initialiser of a constant.
 bool DescribeProgram(const ProgramDescription& description);
 // The program's description, or null when it gave none.
 const ProgramDescription* DescribedProgram();

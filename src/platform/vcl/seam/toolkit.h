@@ -12,9 +12,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gdi.h"
 #include "text_format.h"
+#include "toolkit_options.h"
 #include "types.h"
 
 class TFont;
@@ -74,23 +76,24 @@ public:
 
 struct ToolkitStart {
     std::unique_ptr<Toolkit> toolkit;  // set when the window system answered
-    std::string problem;  // otherwise one line saying why not, or nothing when all is said
-    // Without a toolkit, the status the program ends with: a failure for a problem; 0 when the
-    // command line asked for what the backend has already printed (--help, --version); 2 for a
-    // command line refused (the problem names what is wrong), as command-line programs do.
-    int status = 1;
+    std::string problem;  // otherwise one line saying why not
 };
 
 // What a backend gives the layer. Registered during static initialisation, before main.
 struct ToolkitBackend {
-    // Answers the command line of a program that describes itself (program_description.h),
-    // then connects to the window system.
+    // Connects to the window system. A program that describes itself has had its command line
+    // read by then (classes/command_line.h): all that is left in it is the toolkit's options.
     ToolkitStart (*start)() = nullptr;
     // The name the program was started by, without its directory ("shearview"), for messages.
     std::string (*programName)() = nullptr;
     // Shows a problem the program cannot get past the way the system's programs do (a message
     // box on Windows), besides the line on stderr; null where stderr is the way.
     void (*showProblem)(std::string_view message) = nullptr;
+    // The arguments the process was started with, its name first; null where programs read no
+    // command line (a Windows program started from the desktop, which shows no console).
+    std::vector<std::string> (*arguments)() = nullptr;
+    // The toolkit's own options, which the program's command line lets through.
+    ToolkitOptions toolkitOptions;
 };
 
 // Makes the backend the one StartToolkit uses. Returns true, so that a backend can register

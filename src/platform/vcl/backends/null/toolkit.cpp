@@ -3,7 +3,9 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "container_peer.h"
 #include "font.h"
@@ -25,8 +27,20 @@ std::string ProgramName()
     return error ? std::string("program") : program.filename().string();
 }
 
-// Every executable that links this backend gets it as its toolkit.
-[[maybe_unused]] const bool Registered = RegisterToolkitBackend({&StartNullToolkit, &ProgramName, nullptr});
+// The kernel's copy of argv: each argument ends with a zero byte.
+std::vector<std::string> ProcessArguments()
+{
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    std::vector<std::string> arguments;
+    for (std::string argument; std::getline(file, argument, '\0');)
+        arguments.push_back(argument);
+    return arguments;
+}
+
+// Every executable that links this backend gets it as its toolkit; the toolkit takes no
+// options of its own.
+[[maybe_unused]] const bool Registered
+    = RegisterToolkitBackend({&StartNullToolkit, &ProgramName, nullptr, &ProcessArguments, {}});
 
 // The classic Windows scheme, 0x00BBGGRR, for the indices of color.h.
 constexpr std::array<COLORREF, kLastSystemColor + 1> kSystemColors = {{

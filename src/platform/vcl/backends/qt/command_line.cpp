@@ -1,89 +1,44 @@
 #include "command_line.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
 #include <QString>
-
-#include <cstdio>
 
 #include "process_name.h"
 
 namespace vcl::qt {
 namespace {
 
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// The toolkit's options worth knowing about, for --help; QGuiApplication and QApplication
-// document them all.
-constexpr const char* kToolkitOptions = R"(
-The toolkit's own options are accepted as well, among them:
-  -platform <name>    The window system to use: xcb (X11), wayland or offscreen.
-  -display <display>  The X display to open, in place of $DISPLAY.
-  -style <style>      The widget style, for example Fusion.
-  -reverse            Lays the window out from right to left.
-Qt's documentation of QGuiApplication and QApplication lists every one of them.
-)";
-
-// The program's own options. Single-dash words are long options, as the toolkit's are, so that
-// "-stylesheet" reads as one unknown word rather than as "-s -t -y -l -e -s -h ...".
-class ProgramOptions {
-public:
-    explicit ProgramOptions(const ProgramDescription& program)
-        : FHelp(QStringList {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits.")),
-          FVersion(QStringList {QStringLiteral("v"), QStringLiteral("version")},
-              QStringLiteral("Shows the program's version and exits."))
-    {
-        FParser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        FParser.setApplicationDescription(FromView(program.summary) + u'.');
-        FParser.addOption(FHelp);
-        FParser.addOption(FVersion);
-    }
-
-    // False when something in the arguments is not an option of the program's.
-    bool Parse(const QStringList& arguments) { return FParser.parse(arguments); }
-    bool HelpAsked() const { return FParser.isSet(FHelp); }
-    bool VersionAsked() const { return FParser.isSet(FVersion); }
-    QString HelpText() const { return FParser.helpText(); }
-    const QCommandLineParser& Parser() const { return FParser; }
-
-private:
-    QCommandLineParser FParser;
-    QCommandLineOption FHelp;
-    QCommandLineOption FVersion;
+// What Qt 6.4 takes from the command line and removes from QCoreApplication::arguments(): in
+// QGuiApplication, QApplication and the xcb platform, with one dash or two. Under another
+// platform the xcb ones stay in the arguments, where nothing reads them. --help lists the
+// first three. -reverse is taken but changes nothing: the window keeps its designed layout,
+// from left to right (toolkit.cpp).
+constexpr ToolkitOption kQtOptions[] = {
+    {"platform", OptionValue::Next, "name", "The window system to use: xcb (X11), wayland or offscreen."},
+    {"display", OptionValue::Next, "display", "The X display to open, in place of $DISPLAY."},
+    {"style", OptionValue::NextOrJoined, "style", "The widget style, for example Fusion."},
+    {"stylesheet", OptionValue::NextOrJoined, {}, {}},
+    {"platformpluginpath", OptionValue::Next, {}, {}},
+    {"platformtheme", OptionValue::Next, {}, {}},
+    {"plugin", OptionValue::Next, {}, {}},
+    {"qmljsdebugger", OptionValue::NextOrJoined, {}, {}},
+    {"qwindowgeometry", OptionValue::Next, {}, {}},
+    {"qwindowicon", OptionValue::Next, {}, {}},
+    {"qwindowtitle", OptionValue::Next, {}, {}},
+    {"session", OptionValue::Next, {}, {}},
+    {"reverse", OptionValue::None, {}, {}},
+    {"widgetcount", OptionValue::None, {}, {}},
+    {"testability", OptionValue::None, {}, {}},
+    {"qdevel", OptionValue::None, {}, {}},
+    // The xcb platform's.
+    {"geometry", OptionValue::Next, {}, {}},
+    {"title", OptionValue::Next, {}, {}},
+    {"icon", OptionValue::Next, {}, {}},
+    {"name", OptionValue::Next, {}, {}},
+    {"visual", OptionValue::Next, {}, {}},
+    {"nograb", OptionValue::None, {}, {}},
+    {"dograb", OptionValue::None, {}, {}},
 };
-
-QStringList ToQStringList(const std::vector<std::string>& arguments)
-{
-    QStringList list;
-    for (const std::string& argument : arguments)
-        list.append(QString::fromStdString(argument));
-    return list;
-}
-
-void PrintOut(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    std::fflush(stdout);
-}
-
-// The argument as it was typed that the parser reported as an unknown option by its name.
-QString TypedOption(const QStringList& arguments, const QString& name)
-{
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--"))
-            break;
-        qsizetype start = 0;
-        while (start < argument.size() && argument[start] == u'-')
-            ++start;
-        if (start > 0 && argument.mid(start).section(u'=', 0, 0) == name)
-            return argument;
-    }
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-}
 
 }  // namespace
 
@@ -117,40 +72,9 @@ std::optional<std::string> ToolkitOptionValue(const std::vector<std::string>& ar
     return std::nullopt;
 }
 
-std::optional<int> AnswerInformationRequest(const ProgramDescription& program, const std::vector<std::string>& arguments)
+ToolkitOptions QtOptions()
 {
-    ProgramOptions options(program);
-    options.Parse(ToQStringList(arguments));
-    if (options.HelpAsked()) {
-        // The usage line names the program as QCoreApplication knows it; no display is opened.
-        int argc = 1;
-        std::string name = arguments.front();
-        char* argv[] = {name.data(), nullptr};
-        QCoreApplication application(argc, argv);
-        PrintOut(options.HelpText() + QString::fromUtf8(kToolkitOptions));
-        return 0;
-    }
-    if (options.VersionAsked()) {
-        PrintOut(FromView(program.name) + u' ' + FromView(program.version) + u'\n');
-        return 0;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> RefusedArguments(const ProgramDescription& program, const QStringList& remaining)
-{
-    ProgramOptions options(program);
-    const bool parsed = options.Parse(remaining);
-    const QString help = QStringLiteral(" (%1 --help lists the options)").arg(FromView(program.name));
-    const QStringList unknown = options.Parser().unknownOptionNames();
-    if (!unknown.isEmpty())
-        return (QStringLiteral("unknown option '") + TypedOption(remaining, unknown.front()) + u'\'' + help).toStdString();
-    if (!parsed)
-        return (options.Parser().errorText() + help).toStdString();
-    const QStringList positional = options.Parser().positionalArguments();
-    if (!positional.isEmpty())
-        return (QStringLiteral("unexpected argument '") + positional.front() + QStringLiteral("': the program opens no file") + help).toStdString();
-    return std::nullopt;
+    return {kQtOptions, "Qt's documentation of QGuiApplication and QApplication lists every one of them."};
 }
 
 }  // namespace vcl::qt

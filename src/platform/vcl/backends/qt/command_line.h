@@ -1,21 +1,15 @@
 #pragma once
 
-// The program's command line, answered as GNU and Qt programs answer theirs, for a program that
-// describes itself (program_description.h):
-//   --help (-h)       the usage, the options and the toolkit's own options, on stdout; status 0
-//   --version (-v)    "<name> <version>" on stdout; status 0
-//   anything else     one line naming it; status 2
-// The toolkit's options (-platform <name>, -display <display>, -style <style>, ...) are taken
-// by QApplication first and never reach the program's own parser. --help and --version are
-// answered before any display is opened, so they work without one.
-
-#include <QStringList>
+// What the Qt backend knows of the command line: the process's arguments, which QApplication
+// is constructed with, and the options Qt takes from them, which the program's own command
+// line (classes/command_line.h) lets through.
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "program_description.h"
+#include "seam/toolkit_options.h"
 
 namespace vcl::qt {
 
@@ -27,17 +21,7 @@ std::vector<std::string> ProcessArguments();
 // ("-platform offscreen" or "--platform offscreen"), or nothing.
 std::optional<std::string> ToolkitOptionValue(const std::vector<std::string>& arguments, std::string_view option);
 
-// For --help or --version: prints the answer on stdout and gives the status to end with (0).
-// Nothing for any other command line, which the toolkit sees next.
-std::optional<int> AnswerInformationRequest(
-    const ProgramDescription& program, const std::vector<std::string>& arguments);
-
-// What is left once the toolkit has taken its options (QCoreApplication::arguments()): the one
-// line refusing the first unknown option or argument, or nothing when none is left.
-std::optional<std::string> RefusedArguments(const ProgramDescription& program, const QStringList& remaining);
-
-// The status the program ends with after RefusedArguments' line, as command-line programs
-// end for a usage error.
-constexpr int kUsageErrorStatus = 2;
+// The options QGuiApplication, QApplication and the X11 platform take.
+ToolkitOptions QtOptions();
 
 }  // namespace vcl::qt

@@ -13,7 +13,6 @@
 #include "label_peer.h"
 #include "painted_peer.h"
 #include "process_name.h"
-#include "program_description.h"
 #include "qt_conversions.h"
 #include "system_palette.h"
 #include "timer_peer.h"
@@ -25,23 +24,16 @@ namespace {
 ToolkitStart StartQtToolkit()
 {
     std::vector<std::string> arguments = ProcessArguments();
-    const ProgramDescription* program = DescribedProgram();
-    if (program)
-        if (std::optional<int> answered = AnswerInformationRequest(*program, arguments))
-            return {nullptr, {}, *answered};
     const DisplayOptions options {ToolkitOptionValue(arguments, "platform").value_or(""),
         ToolkitOptionValue(arguments, "display").value_or("")};
     if (std::optional<std::string> missing = MissingDisplay(options))
         return {nullptr, *missing};
-    auto toolkit = std::make_unique<QtToolkit>(std::move(arguments));
-    if (program)
-        if (std::optional<std::string> refused = RefusedArguments(*program, QCoreApplication::arguments()))
-            return {nullptr, *refused, kUsageErrorStatus};
-    return {std::move(toolkit), {}};
+    return {std::make_unique<QtToolkit>(std::move(arguments)), {}};
 }
 
 // Every executable that links this backend gets it as its toolkit.
-[[maybe_unused]] const bool Registered = RegisterToolkitBackend({&StartQtToolkit, &ProcessName});
+[[maybe_unused]] const bool Registered
+    = RegisterToolkitBackend({&StartQtToolkit, &ProcessName, nullptr, &ProcessArguments, QtOptions()});
 
 }  // namespace
 

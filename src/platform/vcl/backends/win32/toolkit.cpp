@@ -29,8 +29,11 @@ ToolkitStart StartWin32Toolkit()
     return {std::make_unique<Win32Toolkit>(SUCCEEDED(apartment)), {}};
 }
 
-// Every executable that links this backend gets it as its toolkit.
-[[maybe_unused]] const bool Registered = RegisterToolkitBackend({&StartWin32Toolkit, &ProgramName, &ShowProblem});
+// Every executable that links this backend gets it as its toolkit. A Windows program, started
+// from the desktop with no console to answer on, reads no command line: its version is in the
+// file's properties.
+[[maybe_unused]] const bool Registered
+    = RegisterToolkitBackend({&StartWin32Toolkit, &ProgramName, &ShowProblem, nullptr, {}});
 
 HWND TheParkingWindow = nullptr;
 
