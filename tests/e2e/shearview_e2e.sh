@@ -4,7 +4,8 @@
 #
 #   shearview_e2e.sh <shearview binary> <output folder>
 #
-# Leaves screenshot.png (the window after a few key presses) in the output folder.
+# Leaves screenshot.png (the window after a few key presses) in the output folder. Then starts
+# it again under the toolkit's -reverse, which changes nothing.
 set -uo pipefail
 
 binary="$1"
@@ -129,6 +130,19 @@ check "after resizing the old corner is plain white" \
 # --- The close box ends the program with status 0 ------------------------------------------
 close_and_wait
 check "closing the window ends the program with status 0 (got $status)" test "$status" -eq 0
+
+# --- -reverse, the toolkit's right-to-left layout, leaves the window as designed -----------
+# Mirrored alone, a slider would move its thumb left as its factor grows, against the figure.
+QT_QPA_PLATFORM=xcb "$binary" -reverse >"$work/app.log" 2>&1 &
+app_pid=$!
+window=""
+wait_for 20 find_window || { echo "FAILED: no window appeared under -reverse"; cat "$work/app.log"; exit 1; }
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+for _ in $(seq 50); do xdotool key --window "$window" Right; done
+shot_showing "$work/reversed.png" 226 295 ffffff
+check "under -reverse the same keys give the same window, pixel for pixel" \
+    test "$(compare -metric AE "$work/sheared.png" "$work/reversed.png" null: 2>&1)" = 0
+close_and_wait
 
 echo "$passes passed, $failures failed"
 ((failures == 0))

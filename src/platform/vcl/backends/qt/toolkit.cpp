@@ -52,6 +52,10 @@ QtToolkit::QtToolkit(std::vector<std::string> arguments) : FArguments(std::move(
     }
     // The application ends when its main form closes, which the form says itself.
     FApplication->setQuitOnLastWindowClosed(false);
+    // The window keeps its designed layout, from left to right, whatever -reverse asked: the
+    // labels stand left of their sliders by the layout's pixels, and a slider mirrored alone
+    // would move its thumb against the figure it shears.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     InstallAccessibleInterfaces();
 }
 
