@@ -85,13 +85,17 @@ void FormWindowPeer::SetBounds(int left, int top, int width, int height)
     FWindow->Placed(left, top);
     FWindow->SetApplyingBounds(true);
     FWindow->resize(std::max(0, width - extraWidth), std::max(0, height - extraHeight));
-    // A shown window's frame is placed by the window system, which knows it; the widget would
-    // turn the place into its client area's by the frame it last saw, which may be none yet.
-    QWindow* shown = FWindow->isVisible() ? FWindow->windowHandle() : nullptr;
-    if (shown)
-        shown->setFramePosition({left, top});
-    else
+    // The place is the frame's, which the window system puts there. The widget would turn it
+    // into its client area's by the frame it last saw, which may be none yet: so a shown window
+    // is told the frame's place itself. A window not shown yet keeps the place in the widget,
+    // which shows it there; one that exists already is told too, or the window manager would
+    // take the place for its client area's and put the frame above it (off the screen, for a
+    // window placed at the desktop's top).
+    QWindow* window = FWindow->windowHandle();
+    if (!FWindow->isVisible())
         FWindow->move(left, top);
+    if (window)
+        window->setFramePosition({left, top});
     FWindow->SetApplyingBounds(false);
 }
 
