@@ -170,6 +170,38 @@ TEST_F(BackendTest, FormIsATopLevelWindowOfItsOwnClassWithTheLayoutsFont)
     EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
 }
 
+// A form placed by its Position is centred on the screen by its outer size, frame included,
+// and never put above or left of the desktop's top-left corner: a window taller than the
+// screen (a small screen at a large display scale) keeps its caption bar on it.
+TEST_F(BackendTest, FormIsCentredByItsFrameAndNeverAboveTheDesktopsTop)
+{
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int desktopLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int desktopTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    struct CentringCase {
+        const char* name;
+        int clientWidth, clientHeight;
+    };
+    const CentringCase cases[] = {
+        {"the shear window", 354, 326},
+        {"taller and wider than the screen", screenWidth + 200, screenHeight + 100},
+    };
+    for (const CentringCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form(nullptr);
+        form.SetPosition(poScreenCenter);
+        form.SetClientWidth(c.clientWidth);
+        form.SetClientHeight(c.clientHeight);
+        form.Show();
+        Application->ProcessMessages();
+        RECT frame;
+        ASSERT_TRUE(GetWindowRect(WindowOf(form), &frame));
+        EXPECT_EQ(frame.left, std::max(desktopLeft, (screenWidth - int(frame.right - frame.left)) / 2));
+        EXPECT_EQ(frame.top, std::max(desktopTop, (screenHeight - int(frame.bottom - frame.top)) / 2));
+    }
+}
+
 TEST_F(BackendTest, TrackBarRaisesOnChangeOnlyWhenItsPositionReallyChanges)
 {
     TTrackBar& trackBar = *Form1->TrackBar1;

@@ -120,15 +120,13 @@ TEST_F(ShearViewWindow, OpensAsTheLayoutSays)
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_TRUE(GetWindowLongPtrW(FWindow, GWL_EXSTYLE) & WS_EX_APPWINDOW);
 
-    // Centred on the work area by its outer size.
-    RECT work;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    // Centred on the screen by its outer size.
     RECT frame;
     GetWindowRect(FWindow, &frame);
     int width = frame.right - frame.left;
     int height = frame.bottom - frame.top;
-    EXPECT_NEAR(frame.left, work.left + (work.right - work.left - width) / 2, 1);
-    EXPECT_NEAR(frame.top, work.top + (work.bottom - work.top - height) / 2, 1);
+    EXPECT_NEAR(frame.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, 1);
+    EXPECT_NEAR(frame.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 1);
 }
 
 // The labels' captions, "X 成分追加倍率" and "Y 成分追加倍率", differ only in their first

@@ -187,10 +187,8 @@ std::string Win32Toolkit::UserLanguage() const
 
 TRect Win32Toolkit::ScreenRect() const
 {
-    RECT work {};
-    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
-        work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    return {int(work.left), int(work.top), int(work.right), int(work.bottom)};
+    // The whole screen, taskbar included: a form is centred on it as on any backend's.
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
 TRect Win32Toolkit::DesktopRect() const

@@ -35,7 +35,7 @@ public:
     // The user's interface language (GetUserDefaultUILanguage) as its locale name.
     std::string UserLanguage() const override;
 
-    // The primary screen's work area (without the taskbar), and the whole virtual screen.
+    // The primary screen, whose top-left corner is (0, 0), and the whole virtual screen.
     TRect ScreenRect() const override;
     TRect DesktopRect() const override;
     bool SetApplicationIcon(std::span<const std::byte> image) override;
