@@ -1,5 +1,5 @@
 // libFuzzer's entry point: each input is one program of flat-API calls (flat_api_program.h).
-// The replay program calls the same function for the inputs kept under regressions/.
+// The replay program runs the inputs kept under regressions/ through the same program.
 
 #include "flat_api_program.h"
 

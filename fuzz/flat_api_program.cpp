@@ -122,6 +122,8 @@ HDC Program::PickContext()
 
 void Program::Check(GpStatus status, const char* call, const void* primary)
 {
+    if (trace)
+        trace->Status(call, status);
     if (!IsStatus(status))
         Broken(call, "every status is one of GDI+'s");
     if (!Running() && status != GdiplusNotInitialized)
@@ -139,10 +141,10 @@ void Program::CheckCreated(GpStatus status, const char* call, const void* create
         Broken(call, "a creation function's output is an object exactly when it returns Ok");
 }
 
-void RunProgram(const std::uint8_t* data, std::size_t size)
+void RunProgram(const std::uint8_t* data, std::size_t size, CallTrace* trace)
 {
     FuzzInput input(data, size);
-    Program program(input);
+    Program program(input, trace);
     for (DeviceContext& context : program.contexts)
         context = MakeContext(input);
     // Most programs run inside a session; the others see what calls do without one.
@@ -155,8 +157,12 @@ void RunProgram(const std::uint8_t* data, std::size_t size)
     }
 
     const std::span<const FlatCall> calls = FlatCalls();
-    for (int n = 0; n < kMaxCalls && !input.AtEnd(); ++n)
-        calls[input.Below(calls.size())](program);
+    for (int n = 0; n < kMaxCalls && !input.AtEnd(); ++n) {
+        std::size_t number = input.Below(calls.size());
+        if (trace)
+            trace->Call(unsigned(number));
+        calls[number](program);
+    }
 
     // Objects are released whether or not a session still runs.
     DeleteAll(program.graphics, GdipDeleteGraphics);

@@ -17,6 +17,7 @@
 // At the end the program deletes what it made and shuts down every session it started, as a
 // careful caller does, so that anything still held is the layer's own leak.
 
+#include "call_trace.h"
 #include "fuzz_input.h"
 
 #include <gdi.h>
@@ -53,9 +54,10 @@ struct DeviceContext {
 };
 
 struct Program {
-    explicit Program(FuzzInput& in) : input(in) { }
+    Program(FuzzInput& in, CallTrace* callTrace) : input(in), trace(callTrace) { }
 
     FuzzInput& input;
+    CallTrace* trace;  // null unless the replay keeps what the program did
     std::vector<ULONG_PTR> tokens;  // sessions started and not yet shut down
     std::vector<ULONG_PTR> endedTokens;  // for shutdowns of tokens that are no longer live
     std::array<DeviceContext, 3> contexts;
@@ -134,6 +136,7 @@ void DeleteFrom(Program& program, Slots<Handle>& slots, const char* call, Releas
     program.Check(release(handle), call, handle);
 }
 
-void RunProgram(const std::uint8_t* data, std::size_t size);
+// Runs one input; given a trace, records in it what the program did.
+void RunProgram(const std::uint8_t* data, std::size_t size, CallTrace* trace = nullptr);
 
 }  // namespace flat_api_fuzz
