@@ -167,24 +167,24 @@ void GetDCPixelBuffer(Program& p)
         Broken("GetDCPixelBuffer", "the buffer is read exactly when there is a context and somewhere to put it");
 }
 
-constexpr FlatCall kCalls[] = {
-    Startup,
-    Shutdown,
-    CreateFromHDC,
-    DeleteGraphics,
-    TranslateWorldTransform,
-    SetWorldTransform,
-    GetWorldTransform,
-    ResetWorldTransform,
-    FillPath,
-    DrawPath,
-    DrawLine,
-    FillSolidRect,
-    GetDCPixelBuffer,
+constexpr NumberedCall kCalls[] = {
+    {CallNumber::Startup, Startup},
+    {CallNumber::Shutdown, Shutdown},
+    {CallNumber::CreateFromHDC, CreateFromHDC},
+    {CallNumber::DeleteGraphics, DeleteGraphics},
+    {CallNumber::TranslateWorldTransform, TranslateWorldTransform},
+    {CallNumber::SetWorldTransform, SetWorldTransform},
+    {CallNumber::GetWorldTransform, GetWorldTransform},
+    {CallNumber::ResetWorldTransform, ResetWorldTransform},
+    {CallNumber::FillPath, FillPath},
+    {CallNumber::DrawPath, DrawPath},
+    {CallNumber::DrawLine, DrawLine},
+    {CallNumber::FillSolidRect, FillSolidRect},
+    {CallNumber::GetDCPixelBuffer, GetDCPixelBuffer},
 };
 
 }  // namespace
 
-std::span<const FlatCall> GraphicsCalls() { return kCalls; }
+std::span<const NumberedCall> GraphicsCalls() { return kCalls; }
 
 }  // namespace flat_api_fuzz

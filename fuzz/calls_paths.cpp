@@ -153,22 +153,22 @@ void GetMatrixElements(Program& p)
     p.Check(GdipGetMatrixElements(matrix, out), "GdipGetMatrixElements", AllGiven(matrix, out));
 }
 
-constexpr FlatCall kCalls[] = {
-    CreatePath,
-    DeletePath,
-    PathFillMode,
-    AddPathBox,
-    TransformPath,
-    GetPointCount,
-    GetPathData,
-    CreateMatrix,
-    DeleteMatrix,
-    SetMatrixElements,
-    GetMatrixElements,
+constexpr NumberedCall kCalls[] = {
+    {CallNumber::CreatePath, CreatePath},
+    {CallNumber::DeletePath, DeletePath},
+    {CallNumber::PathFillMode, PathFillMode},
+    {CallNumber::AddPathBox, AddPathBox},
+    {CallNumber::TransformPath, TransformPath},
+    {CallNumber::GetPointCount, GetPointCount},
+    {CallNumber::GetPathData, GetPathData},
+    {CallNumber::CreateMatrix, CreateMatrix},
+    {CallNumber::DeleteMatrix, DeleteMatrix},
+    {CallNumber::SetMatrixElements, SetMatrixElements},
+    {CallNumber::GetMatrixElements, GetMatrixElements},
 };
 
 }  // namespace
 
-std::span<const FlatCall> PathAndMatrixCalls() { return kCalls; }
+std::span<const NumberedCall> PathAndMatrixCalls() { return kCalls; }
 
 }  // namespace flat_api_fuzz

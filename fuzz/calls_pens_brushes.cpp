@@ -96,20 +96,20 @@ void ReadHatch(Program& p)
     }
 }
 
-constexpr FlatCall kCalls[] = {
-    CreatePen1,
-    DeletePen,
-    SetPenColor,
-    SetPenWidth,
-    SetPenDashStyle,
-    ReadPen,
-    CreateHatchBrush,
-    DeleteBrush,
-    ReadHatch,
+constexpr NumberedCall kCalls[] = {
+    {CallNumber::CreatePen1, CreatePen1},
+    {CallNumber::DeletePen, DeletePen},
+    {CallNumber::SetPenColor, SetPenColor},
+    {CallNumber::SetPenWidth, SetPenWidth},
+    {CallNumber::SetPenDashStyle, SetPenDashStyle},
+    {CallNumber::ReadPen, ReadPen},
+    {CallNumber::CreateHatchBrush, CreateHatchBrush},
+    {CallNumber::DeleteBrush, DeleteBrush},
+    {CallNumber::ReadHatch, ReadHatch},
 };
 
 }  // namespace
 
-std::span<const FlatCall> PenAndBrushCalls() { return kCalls; }
+std::span<const NumberedCall> PenAndBrushCalls() { return kCalls; }
 
 }  // namespace flat_api_fuzz

@@ -115,20 +115,20 @@ void AddPathString(Program& p)
         AllGiven(path, string, family, layout));
 }
 
-constexpr FlatCall kCalls[] = {
-    CreateFontFamilyFromName,
-    DeleteFontFamily,
-    GetFamilyName,
-    GetFamilyMetric,
-    CreateStringFormat,
-    DeleteStringFormat,
-    SetStringFormatAlignment,
-    ReadStringFormat,
-    AddPathString,
+constexpr NumberedCall kCalls[] = {
+    {CallNumber::CreateFontFamilyFromName, CreateFontFamilyFromName},
+    {CallNumber::DeleteFontFamily, DeleteFontFamily},
+    {CallNumber::GetFamilyName, GetFamilyName},
+    {CallNumber::GetFamilyMetric, GetFamilyMetric},
+    {CallNumber::CreateStringFormat, CreateStringFormat},
+    {CallNumber::DeleteStringFormat, DeleteStringFormat},
+    {CallNumber::SetStringFormatAlignment, SetStringFormatAlignment},
+    {CallNumber::ReadStringFormat, ReadStringFormat},
+    {CallNumber::AddPathString, AddPathString},
 };
 
 }  // namespace
 
-std::span<const FlatCall> TextCalls() { return kCalls; }
+std::span<const NumberedCall> TextCalls() { return kCalls; }
 
 }  // namespace flat_api_fuzz

@@ -1,17 +1,21 @@
 #include "flat_api_calls_p.h"
 
-#include <vector>
-
 namespace flat_api_fuzz {
 
-std::span<const FlatCall> FlatCalls()
+const std::array<FlatCall, kCallNumbers>& FlatCalls()
 {
-    static const std::vector<FlatCall> calls = [] {
-        std::vector<FlatCall> all;
-        for (std::span<const FlatCall> family :
-            {GraphicsCalls(), PenAndBrushCalls(), TextCalls(), PathAndMatrixCalls()})
-            all.insert(all.end(), family.begin(), family.end());
-        return all;
+    static const std::array<FlatCall, kCallNumbers> calls = [] {
+        std::array<FlatCall, kCallNumbers> byNumber {};
+        for (std::span<const NumberedCall> family :
+            {GraphicsCalls(), PenAndBrushCalls(), TextCalls(), PathAndMatrixCalls()}) {
+            for (const NumberedCall& entry : family) {
+                std::size_t number = std::size_t(entry.number);
+                if (number >= kCallNumbers || byNumber[number])
+                    Broken("FlatCalls", "each call has a number of its own, below kCallNumbers");
+                byNumber[number] = entry.call;
+            }
+        }
+        return byNumber;
     }();
     return calls;
 }

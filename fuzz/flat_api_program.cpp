@@ -156,12 +156,13 @@ void RunProgram(const std::uint8_t* data, std::size_t size, CallTrace* trace)
         program.tokens.push_back(token);
     }
 
-    const std::span<const FlatCall> calls = FlatCalls();
+    const std::array<FlatCall, kCallNumbers>& calls = FlatCalls();
     for (int n = 0; n < kMaxCalls && !input.AtEnd(); ++n) {
-        std::size_t number = input.Below(calls.size());
+        std::size_t number = input.Below(kCallNumbers);
         if (trace)
             trace->Call(unsigned(number));
-        calls[number](program);
+        if (calls[number])
+            calls[number](program);
     }
 
     // Objects are released whether or not a session still runs.

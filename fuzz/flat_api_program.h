@@ -1,7 +1,8 @@
 #pragma once
 
-// One fuzz input run as a program of flat-API calls: up to kMaxCalls calls, each picked by a
-// byte, over a few device contexts and a few objects of every kind, with hostile arguments.
+// One fuzz input run as a program of flat-API calls: up to kMaxCalls calls, each named by a
+// byte (flat_api_calls.h), over a few device contexts and a few objects of every kind, with
+// hostile arguments.
 // Besides "no crash, no hang, no leak" the run checks the rules the flat API promises for any
 // argument (gdiplus_flat.h) and stops the process on the first one broken:
 // - every status is one of GDI+'s;
