@@ -10,6 +10,8 @@
 #include "backends/null/form_peer.h"
 #include "backends/null/timer_peer.h"
 #include "backends/null/track_bar_peer.h"
+#include "label.h"
+#include "track_bar.h"
 
 namespace vcl::test {
 namespace {
@@ -70,6 +72,52 @@ const vcl::null::PeerRecord& RecordOf(const TControl& control)
     if (!record)
         throw std::runtime_error("the control has no window");
     return *record;
+}
+
+// The null window system shows what each window was told last: its record.
+
+ShownWindow ShownWindowOf(const TWinControl& control)
+{
+    const vcl::null::PeerRecord& record = RecordOf(control);
+    ShownWindow shown {record.bounds, record.visible, record.caption};
+    // No frame: a form's window is its client area.
+    if (dynamic_cast<vcl::null::FormWindowPeer*>(control.Peer()))
+        shown.bounds = Bounds(0, 0, record.bounds.Width(), record.bounds.Height());
+    for (const vcl::null::PeerRecord* parent = record.parent; parent; parent = parent->parent)
+        shown.visible = shown.visible && parent->visible;
+    return shown;
+}
+
+ShownLabel ShownLabelOf(const TLabel& label)
+{
+    const vcl::null::PeerRecord& record = RecordOf(label);
+    return {record.caption, record.fontName, record.fontHeight};
+}
+
+ShownTrackBar ShownTrackBarOf(const TTrackBar& track)
+{
+    const vcl::null::PeerRecord& record = RecordOf(track);
+    ShownTrackBar shown;
+    shown.min = record.min;
+    shown.max = record.max;
+    shown.position = record.position;
+    shown.lineSize = record.lineSize;
+    shown.pageSize = record.pageSize;
+    shown.orientation = record.orientation;
+    if (record.tickStyle != tsNone) {
+        shown.tickSides = record.tickMarks;
+        // Manual ticks: the two ends only.
+        shown.tickInterval = record.tickStyle == tsManual ? record.max - record.min : record.tickFrequency;
+    }
+    return shown;
+}
+
+// A screen reader asks the window for its description, which asks its control.
+AccessibleReading ReadAccessible(const TControl& control)
+{
+    const vcl::null::PeerRecord& record = RecordOf(control);
+    vcl::PeerEvents* events = control.Peer()->Events();
+    return {record.accessibleName, events ? events->PeerAccessibleDescription() : UnicodeString()};
 }
 
 void SaveForInspection(const GdiPixelBuffer& pixels, const char* name)

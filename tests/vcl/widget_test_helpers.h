@@ -6,9 +6,16 @@
 // widget_test_support.h includes this and adds what only it has.
 
 #include <memory>
+#include <optional>
 
 #include "form.h"
 #include "test_keys.h"
+#include "track_bar_types.h"
+#include "types.h"
+#include "unicode_string.h"
+
+class TLabel;
+class TTrackBar;
 
 namespace vcl::test {
 
@@ -32,6 +39,47 @@ void PressKey(const TControl& control, Key key);
 void ResizeByUser(TForm& form, int clientWidth, int clientHeight);
 // The user presses the form's close box; true when the window closed.
 bool RequestClose(TForm& form);
+
+// What the window system shows of a control, read back from its own window (the toolkit's
+// widget, the system's window and its messages, the null backend's record), not from the
+// control: where the layer and a backend disagree, these say what the user sees.
+
+// A windowed control's window (a form, a trackbar, a panel).
+struct ShownWindow {
+    TRect bounds;  // a child's in its parent's client area; a form's client area, at (0, 0)
+    bool visible = false;  // shown on the screen, its parents with it
+    UnicodeString caption;  // the window's text: a form's title
+};
+ShownWindow ShownWindowOf(const TWinControl& control);
+
+// A label's text as drawn (on Windows by its parent's window, having none of its own).
+struct ShownLabel {
+    UnicodeString caption;
+    UnicodeString fontName;  // the face asked for
+    int fontHeight = 0;  // as TFont::Height: below zero, the em height in pixels
+};
+ShownLabel ShownLabelOf(const TLabel& label);
+
+struct ShownTrackBar {
+    int min = 0;
+    int max = 0;
+    int position = 0;
+    int lineSize = 0;
+    int pageSize = 0;
+    TTrackBarOrientation orientation = trHorizontal;
+    bool minFirst = true;  // Min at the left or top end, as on the system trackbar
+    std::optional<TTickMark> tickSides;  // none without tick marks
+    int tickInterval = 0;  // positions from one tick mark to the next; 0 without tick marks
+};
+ShownTrackBar ShownTrackBarOf(const TTrackBar& track);
+
+// What a screen reader reads of the control's window through the system's accessibility (whose
+// role is the system's own on Windows, taken from the window's class).
+struct AccessibleReading {
+    UnicodeString name;
+    UnicodeString description;
+};
+AccessibleReading ReadAccessible(const TControl& control);
 
 // Saves the pixels in $TEST_OUTPUT_DIR (when set) under name, for a person to look at.
 void SaveForInspection(const GdiPixelBuffer& pixels, const char* name);

@@ -2,13 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
+#include <QSlider>
 #include <QTest>
 
 #include <cstdlib>
 #include <stdexcept>
 
 #include "application.h"
+#include "label.h"
 #include "qt_peer_access.h"
+#include "track_bar.h"
 
 namespace vcl::test {
 
@@ -67,6 +71,72 @@ QAccessibleInterface& AccessibleOf(const TControl& control)
     if (!accessible)
         throw std::runtime_error("the control's window has no accessible interface");
     return *accessible;
+}
+
+namespace {
+
+UnicodeString FromQString(const QString& text) { return UnicodeString(text.utf16(), text.utf16() + text.size()); }
+
+template<class Widget>
+const Widget& WidgetOfKind(const TControl& control)
+{
+    auto* widget = qobject_cast<const Widget*>(&WidgetOf(control));
+    if (!widget)
+        throw std::runtime_error("the control's window is not of the kind expected");
+    return *widget;
+}
+
+}  // namespace
+
+ShownWindow ShownWindowOf(const TWinControl& control)
+{
+    const QWidget& widget = WidgetOf(control);
+    QRect place = widget.isWindow() ? widget.rect() : widget.geometry();
+    return {Bounds(place.x(), place.y(), place.width(), place.height()), widget.isVisible(),
+        FromQString(widget.windowTitle())};
+}
+
+ShownLabel ShownLabelOf(const TLabel& label)
+{
+    const auto& widget = WidgetOfKind<QLabel>(label);
+    return {FromQString(widget.text()), FromQString(widget.font().family()), -widget.font().pixelSize()};
+}
+
+ShownTrackBar ShownTrackBarOf(const TTrackBar& track)
+{
+    const auto& slider = WidgetOfKind<QSlider>(track);
+    ShownTrackBar shown;
+    shown.min = slider.minimum();
+    shown.max = slider.maximum();
+    shown.position = slider.value();
+    shown.lineSize = slider.singleStep();
+    shown.pageSize = slider.pageStep();
+    shown.orientation = slider.orientation() == Qt::Vertical ? trVertical : trHorizontal;
+    // The toolkit puts a vertical slider's minimum at the bottom unless its appearance is
+    // inverted.
+    shown.minFirst = (slider.orientation() == Qt::Vertical) == slider.invertedAppearance();
+    switch (slider.tickPosition()) {
+    case QSlider::NoTicks:
+        break;
+    case QSlider::TicksAbove:
+        shown.tickSides = tmTopLeft;
+        break;
+    case QSlider::TicksBelow:
+        shown.tickSides = tmBottomRight;
+        break;
+    case QSlider::TicksBothSides:
+        shown.tickSides = tmBoth;
+        break;
+    }
+    if (shown.tickSides)
+        shown.tickInterval = slider.tickInterval();
+    return shown;
+}
+
+AccessibleReading ReadAccessible(const TControl& control)
+{
+    QAccessibleInterface& accessible = AccessibleOf(control);
+    return {FromQString(accessible.text(QAccessible::Name)), FromQString(accessible.text(QAccessible::Description))};
 }
 
 QImage Grab(const TControl& control) { return WidgetOf(control).grab().toImage(); }

@@ -30,6 +30,7 @@ public:
     AccessiblePeer* Accessibility() override { return nullptr; }
 
     void Paint(HDC dc) const;
+    const UnicodeString& Caption() const { return FCaption; }
     // The font it draws its caption with.
     HFONT Font() const { return FFont ? FFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
