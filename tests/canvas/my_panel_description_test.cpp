@@ -7,16 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-
 #include <memory>
 #include <string>
 
 namespace {
 
-using vcl::test::AccessibleOf;
-
-std::string Utf8(const UnicodeString& text) { return QString::fromUtf16(text.data(), text.size()).toStdString(); }
+using vcl::test::ReadAccessible;
 
 struct DescriptionCase {
     const char* name;
@@ -41,19 +37,20 @@ TEST(MyPanelDescription, IsANamedPictureDescribedByItsShearAndCorners)
     std::unique_ptr<TForm> form = vcl::test::ShowForm(354, 326);
     auto* panel = new TMyPanel(form.get());
     panel->SetParent(form.get());
-    EXPECT_EQ(AccessibleOf(*panel).role(), QAccessible::Graphic);
-    EXPECT_EQ(panel->AccessibleName(), u"平行四辺形の描画領域");
+    EXPECT_EQ(panel->AccessibleRole(), arGraphic);
+    EXPECT_EQ(ReadAccessible(*panel).name, u"平行四辺形の描画領域");
     for (const DescriptionCase& c : kDescriptions) {
         SCOPED_TRACE(c.name);
         panel->SetXAddValue(c.x);
         panel->SetYAddValue(c.y);
         vcl::test::Settle();  // the paint that says whether the word is drawn
-        std::string expected = std::string(c.shear) + "; corners " + c.corners + "; the word KAVRIN is drawn";
-        EXPECT_EQ(Utf8(panel->AccessibleDescription()), expected);
+        const UnicodeString expected
+            = vcl::FromUtf8(std::string(c.shear) + "; corners " + c.corners + "; the word KAVRIN is drawn");
+        EXPECT_EQ(panel->AccessibleDescription(), expected);
         // What a screen reader reads: the description as the last factor write left it, once
         // the writes settle.
         vcl::test::SettleDescriptions();
-        EXPECT_EQ(AccessibleOf(*panel).text(QAccessible::Description).toStdString(), expected);
+        EXPECT_EQ(ReadAccessible(*panel).description, expected);
     }
 }
 

@@ -73,8 +73,7 @@ struct ShownTrackBar {
 };
 ShownTrackBar ShownTrackBarOf(const TTrackBar& track);
 
-// What a screen reader reads of the control's window through the system's accessibility (whose
-// role is the system's own on Windows, taken from the window's class).
+// What a screen reader reads of the control's window through the system's accessibility.
 struct AccessibleReading {
     UnicodeString name;
     UnicodeString description;
