@@ -1,15 +1,27 @@
-// shear_picture_digest: one line per case (panel size and slider positions) with a hash of the
-// pixels the panel's paint leaves in its off-screen buffer. Changes made for speed must leave
-// every line as it was: run it before and after and compare the two outputs.
+// shear_picture_digest: one line per case (panel size, display scale and slider positions) with
+// a hash of the pixels the panel's paint leaves in its off-screen buffer, with the test fonts.
+//
+//   shear_picture_digest               prints the lines
+//   shear_picture_digest --check FILE  compares them with FILE, naming each case that differs
+//   shear_picture_digest --write FILE  writes them into FILE, after a change of picture that is meant
+//
+// The test canvas_picture_digests checks every case against tests/fixtures/panel_picture_digests.txt,
+// so that a change made for speed that moves a pixel fails, naming the case; the pictures that
+// changed are left in $TEST_OUTPUT_DIR, named after their cases.
 
 #include "main_window.h"
 
 #include <MyPanel.h>
+#include <png_file.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <fstream>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -25,52 +37,179 @@ constexpr int kPositions[] = {-300, -151, -75, -1, 0, 1, 37, 75, 100, 299, 300};
 // drawn at the display's resolution there.
 constexpr double kScales[] = {1.25, 1.5, 2.0};
 
-// FNV-1a over the rows' pixels (not the padding between rows).
+constexpr const char* kFileHeader
+    = "# The shear panel's pictures, one line per case: the panel's size (@ the display scale), the\n"
+      "# two sliders' positions and an FNV-1a hash of the pixels its paint leaves, with the test fonts\n"
+      "# (\"Arial Black\" there). The test canvas_picture_digests checks every case against this file.\n"
+      "# When a change of picture is meant, look at the pictures the test leaves in\n"
+      "# build/<preset>/test-output/picture-digests, then write the file again:\n"
+      "#   build/release/bench/shear_picture_digest --write tests/fixtures/panel_picture_digests.txt\n";
+
+// FNV-1a over the rows' pixels, a pixel at a time (not the padding between rows).
 std::uint64_t Digest(const GdiPixelBuffer& pixels)
 {
     std::uint64_t hash = 14695981039346656037ull;
     for (int y = 0; y < pixels.height; ++y) {
-        const std::uint8_t* row = pixels.bits + std::size_t(y) * std::size_t(pixels.stride);
-        for (int i = 0; i < pixels.width * 4; ++i)
-            hash = (hash ^ row[i]) * 1099511628211ull;
+        const auto* row
+            = reinterpret_cast<const std::uint32_t*>(pixels.bits + std::size_t(y) * std::size_t(pixels.stride));
+        for (int x = 0; x < pixels.width; ++x)
+            hash = (hash ^ row[x]) * 1099511628211ull;
     }
     return hash;
 }
 
+using Digests = std::map<std::string, std::string>;  // "344x251@1.5 -300 75" -> its hash in hex
+
+std::string Hex(std::uint64_t value)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// Paints every case in the main window's panel and hands each picture to seen(name, pixels).
+template<class Seen>
+void PaintEveryCase(Seen seen)
+{
+    shear::bench::MainWindow window;
+    auto paintEach = [&](const std::string& caseName, double scale) {
+        for (int x : kPositions)
+            for (int y : kPositions) {
+                window.Form().TrackBar1->SetPosition(x);
+                window.Form().TrackBar2->SetPosition(y);
+                seen(caseName + " " + std::to_string(x) + " " + std::to_string(y), window.Panel().PaintWindow(scale));
+            }
+    };
+    for (const Size& size : kSizes) {
+        window.SetPanelSize(size.width, size.height);
+        paintEach(std::to_string(size.width) + "x" + std::to_string(size.height), 1.0);
+    }
+    window.SetPanelSize(kSizes[0].width, kSizes[0].height);
+    for (double scale : kScales) {
+        char caseName[32];
+        std::snprintf(caseName, sizeof caseName, "%dx%d@%g", kSizes[0].width, kSizes[0].height, scale);
+        paintEach(caseName, scale);
+    }
+}
+
+// A changed picture, for a person to look at: as a PNG named after its case in
+// $TEST_OUTPUT_DIR, when that is set.
+void SaveChanged(const std::string& name, const GdiPixelBuffer& pixels)
+{
+    const char* directory = std::getenv("TEST_OUTPUT_DIR");
+    if (!directory || !*directory)
+        return;
+    std::string file = name;
+    for (char& c : file)
+        if (c == ' ')
+            c = '_';
+    test_support::WritePng(pixels, std::string(directory) + "/" + file + ".png");
+}
+
+// The lines of a digest file: a case (three words) and its hash; "#" starts a comment.
+bool ReadDigests(const char* path, Digests& digests)
+{
+    std::ifstream file(path);
+    if (!file) {
+        std::fprintf(stderr, "shear_picture_digest: cannot read %s\n", path);
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::size_t hash = line.rfind(' ');
+        if (hash == std::string::npos || hash == 0) {
+            std::fprintf(stderr, "%s:%d: not a case and its hash: %s\n", path, number, line.c_str());
+            return false;
+        }
+        digests[line.substr(0, hash)] = line.substr(hash + 1);
+    }
+    return true;
+}
+
+// Every case whose picture changed, and any case missing on either side, named.
+bool SameDigests(const Digests& kept, const Digests& painted, const char* path)
+{
+    int differing = 0;
+    for (const auto& [name, hash] : painted) {
+        auto found = kept.find(name);
+        if (found == kept.end()) {
+            std::fprintf(stderr, "%s: not in %s\n", name.c_str(), path);
+            ++differing;
+        } else if (found->second != hash) {
+            std::fprintf(
+                stderr, "%s: the picture changed (%s, was %s)\n", name.c_str(), hash.c_str(), found->second.c_str());
+            ++differing;
+        }
+    }
+    for (const auto& [name, hash] : kept) {
+        if (!painted.contains(name)) {
+            std::fprintf(stderr, "%s: in %s but no longer painted\n", name.c_str(), path);
+            ++differing;
+        }
+    }
+    if (differing == 0)
+        std::printf("%zu pictures as %s has them\n", painted.size(), path);
+    else
+        std::fprintf(stderr, "%d of %zu cases differ from %s; if the change is meant, see that file's first lines\n",
+            differing, painted.size(), path);
+    return differing == 0;
+}
+
+bool WriteDigests(const char* path, const Digests& painted)
+{
+    std::ofstream file(path, std::ios::trunc);
+    file << kFileHeader;
+    for (const auto& [name, hash] : painted)
+        file << name << ' ' << hash << '\n';
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "shear_picture_digest: cannot write %s\n", path);
+        return false;
+    }
+    std::printf("wrote %zu pictures' digests to %s\n", painted.size(), path);
+    return true;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const char* check = argc == 3 && std::strcmp(argv[1], "--check") == 0 ? argv[2] : nullptr;
+    const char* write = argc == 3 && std::strcmp(argv[1], "--write") == 0 ? argv[2] : nullptr;
+    if (argc != 1 && !check && !write) {
+        std::fprintf(stderr, "usage: shear_picture_digest [--check FILE | --write FILE]\n");
+        return 2;
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("FONTCONFIG_FILE", SHEAR_BENCH_FONTS, 0);
+    Digests kept;
+    if (check && !ReadDigests(check, kept))
+        return 1;
     Application->Initialize();
     if (!Application->Running())
         return 1;
+    Digests painted;
     try {
-        shear::bench::MainWindow window;
-        auto printEach = [&window](const char* caseName, double scale) {
-            for (int x : kPositions)
-                for (int y : kPositions) {
-                    window.Form().TrackBar1->SetPosition(x);
-                    window.Form().TrackBar2->SetPosition(y);
-                    GdiPixelBuffer pixels = window.Panel().PaintWindow(scale);
-                    std::printf("%s %d %d %016llx\n", caseName, x, y, static_cast<unsigned long long>(Digest(pixels)));
-                }
-        };
-        char caseName[32];
-        for (const Size& size : kSizes) {
-            window.SetPanelSize(size.width, size.height);
-            std::snprintf(caseName, sizeof caseName, "%dx%d", size.width, size.height);
-            printEach(caseName, 1.0);
-        }
-        window.SetPanelSize(kSizes[0].width, kSizes[0].height);
-        for (double scale : kScales) {
-            std::snprintf(caseName, sizeof caseName, "%dx%d@%g", kSizes[0].width, kSizes[0].height, scale);
-            printEach(caseName, scale);
-        }
+        PaintEveryCase([&](const std::string& name, const GdiPixelBuffer& pixels) {
+            const std::string hash = Hex(Digest(pixels));
+            auto found = kept.find(name);
+            if (check && (found == kept.end() || found->second != hash))
+                SaveChanged(name, pixels);
+            painted[name] = hash;
+        });
     } catch (const std::exception& problem) {
         std::fprintf(stderr, "shear_picture_digest: %s\n", problem.what());
         return 1;
     }
     Application->Finalize();
+
+    if (check)
+        return SameDigests(kept, painted, check) ? 0 : 1;
+    if (write)
+        return WriteDigests(write, painted) ? 0 : 1;
+    for (const auto& [name, hash] : painted)
+        std::printf("%s %s\n", name.c_str(), hash.c_str());
     return 0;
 }
