@@ -1,7 +1,8 @@
 // Path geometry before pixels: the points and types that the rectangle, the ellipse and the
-// transform leave in a path. Points are compared within kTolerance (the ellipse's control
-// points are irrational; everything else is exact).
+// transform leave in a path. The ellipses are held to those gdiplus.dll adds for the same boxes
+// (recorded, ellipse_points.h); other points are compared within kTolerance.
 
+#include "ellipse_points.h"
 #include "gdiplus_test.h"
 
 #include <gdiplus_flat.h>
@@ -14,8 +15,9 @@ using test_support::GdiplusTest;
 
 namespace {
 
+using test_support::RecordedEllipse;
+
 constexpr float kTolerance = 1e-3f;
-constexpr float kControl = 0.5522847498f;
 
 struct PathContents {
     std::vector<GpPointF> points;
@@ -43,30 +45,7 @@ void ExpectPoints(const std::vector<GpPointF>& actual, const std::vector<GpPoint
     }
 }
 
-// The points of the ellipse inscribed in (x, y, w, h): from the right middle, clockwise on
-// screen, each quarter a cubic Bezier with its control points kControl of the half axes away.
-std::vector<GpPointF> EllipsePoints(float x, float y, float w, float h)
-{
-    float rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry, kx = kControl * rx, ky = kControl * ry;
-    return {
-        {cx + rx, cy},
-        {cx + rx, cy + ky},
-        {cx + kx, cy + ry},
-        {cx, cy + ry},
-        {cx - kx, cy + ry},
-        {cx - rx, cy + ky},
-        {cx - rx, cy},
-        {cx - rx, cy - ky},
-        {cx - kx, cy - ry},
-        {cx, cy - ry},
-        {cx + kx, cy - ry},
-        {cx + rx, cy - ky},
-        {cx + rx, cy},
-    };
-}
-
 const std::vector<BYTE> kRectangleTypes = {0x00, 0x01, 0x01, 0x81};
-const std::vector<BYTE> kEllipseTypes = {0x00, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x83};
 
 class PathGeometry : public GdiplusTest {
 protected:
@@ -92,13 +71,9 @@ TEST_F(PathGeometry, RectangleIsFourPointsClockwiseFromTopLeftAndClosed)
     EXPECT_EQ(contents.types, kRectangleTypes);
 }
 
-TEST_F(PathGeometry, EllipseIsFourBeziersFromTheRightMiddleClockwise)
-{
-    ASSERT_EQ(GdipAddPathEllipseI(path, 3, 4, 40, 30), Ok);
-    PathContents contents = Read(path);
-    ExpectPoints(contents.points, EllipsePoints(3, 4, 40, 30));
-    EXPECT_EQ(contents.types, kEllipseTypes);
-}
+// Four Beziers from the right middle, clockwise on screen, closed: for the program's ellipse,
+// mirrored and empty boxes, and boxes far out, as gdiplus.dll adds them.
+TEST_F(PathGeometry, EllipsesAreThePointsGdiplusDllAdds) { test_support::ExpectRecordedEllipses(); }
 
 TEST_F(PathGeometry, FiguresFollowEachOtherEachWithItsOwnStart)
 {
@@ -106,11 +81,11 @@ TEST_F(PathGeometry, FiguresFollowEachOtherEachWithItsOwnStart)
     ASSERT_EQ(GdipAddPathEllipseI(path, 10, 5, 20, 20), Ok);
     PathContents contents = Read(path);
     std::vector<GpPointF> expected = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
-    std::vector<GpPointF> ellipse = EllipsePoints(10, 5, 20, 20);
-    expected.insert(expected.end(), ellipse.begin(), ellipse.end());
+    const test_support::EllipsePath& ellipse = RecordedEllipse({10, 5, 20, 20});
+    expected.insert(expected.end(), ellipse.points.begin(), ellipse.points.end());
     ExpectPoints(contents.points, expected);
     std::vector<BYTE> types = kRectangleTypes;
-    types.insert(types.end(), kEllipseTypes.begin(), kEllipseTypes.end());
+    types.insert(types.end(), ellipse.types.begin(), ellipse.types.end());
     EXPECT_EQ(contents.types, types);
 }
 
@@ -147,10 +122,10 @@ TEST_F(PathGeometry, TransformMovesEveryPointControlPointsIncluded)
         PathContents contents = Read(shape);
         ASSERT_EQ(contents.points.size(), 17u);
         ExpectPoints({contents.points.begin(), contents.points.begin() + 4}, c.corners);
-        // The ellipse's first control point (40, 15 + 15 k) moves by the same rule.
-        float cy = 15 + 15 * kControl;
-        EXPECT_NEAR(contents.points[5].X, c.m[0] * 40 + c.m[2] * cy + c.m[4], kTolerance);
-        EXPECT_NEAR(contents.points[5].Y, c.m[1] * 40 + c.m[3] * cy + c.m[5], kTolerance);
+        // The ellipse's first control point moves by the same rule.
+        const GpPointF control = RecordedEllipse({0, 0, 40, 30}).points[1];
+        EXPECT_NEAR(contents.points[5].X, c.m[0] * control.X + c.m[2] * control.Y + c.m[4], kTolerance);
+        EXPECT_NEAR(contents.points[5].Y, c.m[1] * control.X + c.m[3] * control.Y + c.m[5], kTolerance);
         EXPECT_EQ(contents.types[4], 0x00);
         EXPECT_EQ(contents.types[16], 0x83);
         GdipDeleteMatrix(matrix);

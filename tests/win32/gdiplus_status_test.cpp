@@ -3,6 +3,7 @@
 // whatever the library behind the flat API. Only statuses that GDI+ documents are asserted.
 
 #include <degenerate_calls.h>
+#include <ellipse_points.h>
 #include <gdiplus_objects.h>
 #include <hatch_cells.h>
 
@@ -70,6 +71,9 @@ TEST(GdiplusDll, AnswersDegenerateArgumentsAsWindowsDoes)
     EXPECT_EQ(objects.Delete(), std::vector<GpStatus>(7, Ok));
     DeleteMemoryDC(dc);
 }
+
+// The fixture the engine's ellipse is held to is what the library adds now.
+TEST(GdiplusDll, AddsTheRecordedEllipses) { test_support::ExpectRecordedEllipses(); }
 
 TEST(GdiplusDll, ShearsPathPointsAsTheMatrixSays)
 {
