@@ -63,6 +63,9 @@ int main(int argc, char** argv)
     shear::bench::gWordDrawn = shear::bench::FindWordFamily();
     benchmark::AddCustomContext("fonts", std::getenv("FONTCONFIG_FILE"));
     benchmark::AddCustomContext("word", shear::bench::gWordDrawn ? "drawn (\"Arial Black\" found)" : "MISSING");
+    // The drawing engine's processor-specific paths, on unless this asks for the portable ones.
+    const char* portable = std::getenv("SHEARVIEW_ENGINE_PORTABLE");
+    benchmark::AddCustomContext("SHEARVIEW_ENGINE_PORTABLE", portable ? portable : "(not set)");
     if (!shear::bench::gWordDrawn)
         shear::bench::SayLoudlyWithoutWord();
 

@@ -6,10 +6,8 @@
 // in order), so random figures of every kind must give the very same runs: whole and
 // quarter-pixel coordinates, crossings a hair from a pixel centre, edges far away, and tall
 // sheared slivers that span several bands and long fixed-point runs.
-// Where the processor has the wide masked stores, an even-odd fill is also painted straight from
-// its rows' bits; that must paint what painting its runs does, pixel for pixel, and nothing else.
 
-#include "raster/hatch_parity_rows.h"
+#include "random_flat_paths.h"
 #include "raster/scan_converter.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +23,9 @@ namespace {
 using gdiplus_engine::DevicePoint;
 using gdiplus_engine::FillRule;
 using gdiplus_engine::FlatPath;
-using gdiplus_engine::HatchParityRows;
-using gdiplus_engine::HatchTileView;
 using gdiplus_engine::ScanConverter;
 using gdiplus_engine::Span;
+using gdiplus_test::RandomPath;
 
 // Where the edge from a to b (a.y != b.y) crosses the line y, as the engine defines it: the
 // direct formula, and the one that divides last for a crossing within 1e-6 of a pixel centre.
@@ -75,51 +72,6 @@ std::vector<Span> PlainFill(const FlatPath& path, FillRule rule, std::int32_t wi
     return spans;
 }
 
-// Random figures of one kind of coordinate each, now and then a tall sheared sliver.
-FlatPath RandomPath(std::mt19937& random, std::int32_t width, std::int32_t height)
-{
-    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
-    auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    auto coordinate = [&](int kind, std::int32_t extent) {
-        switch (kind) {
-        case 0:
-            return uniform(-5, extent + 5);
-        case 1:
-            return double(whole(-3, extent + 3));
-        case 2:
-            return whole(-6, 4 * extent + 6) / 4.0;
-        case 3: {
-            constexpr double kHairs[] = {1e-7, -1e-7, 5e-7, -9e-7, 1.5e-6, -2.5e-6, 0.5};
-            return whole(0, extent) + kHairs[whole(0, 6)];
-        }
-        case 4:
-            return (whole(0, 1) ? 1 : -1) * uniform(1e6, 3e7);
-        case 5:
-            return (whole(0, 1) ? 1 : -1) * std::pow(10.0, uniform(8, 30));
-        default:
-            return uniform(-200, extent + 200);
-        }
-    };
-    FlatPath path;
-    const int figures = whole(1, 4);
-    for (int f = 0; f < figures; ++f) {
-        path.figures.push_back({path.points.size(), 0, true});
-        if (whole(0, 4) == 0) {
-            const double shear = uniform(-3, 3), x = uniform(0, width), y = uniform(-10, height);
-            const double tall = uniform(1, 3000), wide = uniform(0.1, 100);
-            for (DevicePoint p :
-                {DevicePoint {x, y}, {x + wide, y}, {x + wide + shear * tall, y + tall}, {x + shear * tall, y + tall}})
-                path.Add(p, false);
-        } else {
-            const int kind = whole(0, 6), points = whole(1, 40);
-            for (int i = 0; i < points; ++i)
-                path.Add({coordinate(kind, width), coordinate(whole(0, 4) ? kind : 0, height)}, false);
-        }
-        path.figures.back().count = path.points.size() - path.figures.back().first;
-    }
-    return path;
-}
-
 TEST(ScanConverter, FillsAsThePlainPixelByPixelRuleDoes)
 {
     // Wide buffers take several words a row, tall ones restarts of stepping, and wide and tall
@@ -144,49 +96,6 @@ TEST(ScanConverter, FillsAsThePlainPixelByPixelRuleDoes)
             ASSERT_EQ(spans[i].x0, expected[i].x0) << "case " << n << ", run " << i;
             ASSERT_EQ(spans[i].x1, expected[i].x1) << "case " << n << ", run " << i;
         }
-    }
-}
-
-TEST(HatchParityRows, PaintsWhatPaintingTheRunsPaintsAndNothingElse)
-{
-    // The program's tile at scale 1 (8 pixels square), and at scale 2 (16) one whose eight rows
-    // all differ, so that a tile row taken from the wrong place shows.
-    const gdiplus_engine::HatchColors thirtyPercent
-        = gdiplus_engine::MakeHatchColors(HatchStyle30Percent, 0xFF004080, 0xFFFFFFFF);
-    const gdiplus_engine::HatchColors brick
-        = gdiplus_engine::MakeHatchColors(HatchStyleDiagonalBrick, 0xFF004080, 0xFFFFFFFF);
-    std::vector<std::uint32_t> scaled;
-    const HatchTileView tiles[]
-        = {gdiplus_engine::ScaledHatch(thirtyPercent, 1.0, scaled), gdiplus_engine::ScaledHatch(brick, 2.0, scaled)};
-    ASSERT_EQ(tiles[1].size, 16);
-    if (!HatchParityRows::CanPaint(tiles[0]) || !HatchParityRows::CanPaint(tiles[1]))
-        GTEST_SKIP() << "this processor has no AVX-512: every fill is painted from its runs";
-    // Widths on either side of the sixteen pixels a store takes and of a word's 64; rows padded
-    // now and then. Whatever lies past a row's width or the buffer's last pixel must stay.
-    constexpr struct {
-        std::int32_t width, height;
-    } kSizes[] = {{1, 1}, {7, 5}, {15, 9}, {16, 16}, {17, 40}, {63, 251}, {64, 64}, {65, 30}, {344, 251}, {1000, 70}};
-    constexpr std::int32_t kGuard = 64;
-    std::mt19937 random(17);
-    ScanConverter converter;
-    std::vector<Span> spans;
-    for (int n = 0; n < 800; ++n) {
-        const auto [width, height] = kSizes[n % std::size(kSizes)];
-        const HatchTileView& tile = tiles[n / 400];
-        const std::int32_t pitch = width + (n % 3) * 5;  // pixels from one row to the next
-        std::vector<std::uint32_t> fromRuns(std::size_t(pitch) * std::size_t(height) + kGuard);
-        for (std::uint32_t& pixel : fromRuns)
-            pixel = std::uint32_t(random());
-        std::vector<std::uint32_t> fromRows = fromRuns;
-        auto buffer = [&](std::vector<std::uint32_t>& pixels) {
-            return GdiPixelBuffer {reinterpret_cast<std::uint8_t*>(pixels.data()), width, height, pitch * 4};
-        };
-        const FlatPath path = RandomPath(random, width, height);
-        converter.Fill(path, FillRule::EvenOdd, width, height, spans);
-        gdiplus_engine::PaintSpans(buffer(fromRuns), spans, tile);
-        HatchParityRows rows(buffer(fromRows), tile);
-        converter.FillEvenOdd(path, width, height, rows);
-        ASSERT_EQ(fromRows, fromRuns) << "case " << n << ", tile of " << tile.size;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "hatch_parity_rows.h"
 
+#include "processor_paths.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 
@@ -28,8 +30,8 @@ HatchParityRows::HatchParityRows(const GdiPixelBuffer& buffer, const HatchTileVi
 
 bool HatchParityRows::CanPaint(const HatchTileView& tile)
 {
-    static const bool processorCan = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("pclmul");
-    return processorCan && tile.opaque && (tile.doubledRows || tile.size == kPixelsAStore);
+    return ProcessorPathsOfThisProcess().hatchMaskedStores && tile.opaque
+        && (tile.doubledRows || tile.size == kPixelsAStore);
 }
 
 __attribute__((target("avx512f,pclmul,popcnt"))) void HatchParityRows::Row(
