@@ -12,6 +12,7 @@
 #include "main_window.h"
 
 #include <MyPanel.h>
+#include <keyed_lines.h>
 #include <png_file.h>
 
 #include <cstdint>
@@ -19,8 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <fstream>
-#include <map>
 #include <string>
 
 namespace {
@@ -39,7 +38,7 @@ constexpr double kScales[] = {1.25, 1.5, 2.0};
 
 constexpr const char* kFileHeader
     = "# The shear panel's pictures, one line per case: the panel's size (@ the display scale), the\n"
-      "# two sliders' positions and an FNV-1a hash of the pixels its paint leaves, with the test fonts\n"
+      "# two sliders' positions, and an FNV-1a hash of the pixels its paint leaves with the test fonts\n"
       "# (\"Arial Black\" there). The test canvas_picture_digests checks every case against this file.\n"
       "# When a change of picture is meant, look at the pictures the test leaves in\n"
       "# build/<preset>/test-output/picture-digests, then write the file again:\n"
@@ -58,7 +57,7 @@ std::uint64_t Digest(const GdiPixelBuffer& pixels)
     return hash;
 }
 
-using Digests = std::map<std::string, std::string>;  // "344x251@1.5 -300 75" -> its hash in hex
+using Digests = test_support::KeyedLines;  // "344x251@1.5 -300 75" -> its hash in hex
 
 std::string Hex(std::uint64_t value)
 {
@@ -106,72 +105,6 @@ void SaveChanged(const std::string& name, const GdiPixelBuffer& pixels)
     test_support::WritePng(pixels, std::string(directory) + "/" + file + ".png");
 }
 
-// The lines of a digest file: a case (three words) and its hash; "#" starts a comment.
-bool ReadDigests(const char* path, Digests& digests)
-{
-    std::ifstream file(path);
-    if (!file) {
-        std::fprintf(stderr, "shear_picture_digest: cannot read %s\n", path);
-        return false;
-    }
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (line.empty() || line.front() == '#')
-            continue;
-        std::size_t hash = line.rfind(' ');
-        if (hash == std::string::npos || hash == 0) {
-            std::fprintf(stderr, "%s:%d: not a case and its hash: %s\n", path, number, line.c_str());
-            return false;
-        }
-        digests[line.substr(0, hash)] = line.substr(hash + 1);
-    }
-    return true;
-}
-
-// Every case whose picture changed, and any case missing on either side, named.
-bool SameDigests(const Digests& kept, const Digests& painted, const char* path)
-{
-    int differing = 0;
-    for (const auto& [name, hash] : painted) {
-        auto found = kept.find(name);
-        if (found == kept.end()) {
-            std::fprintf(stderr, "%s: not in %s\n", name.c_str(), path);
-            ++differing;
-        } else if (found->second != hash) {
-            std::fprintf(
-                stderr, "%s: the picture changed (%s, was %s)\n", name.c_str(), hash.c_str(), found->second.c_str());
-            ++differing;
-        }
-    }
-    for (const auto& [name, hash] : kept) {
-        if (!painted.contains(name)) {
-            std::fprintf(stderr, "%s: in %s but no longer painted\n", name.c_str(), path);
-            ++differing;
-        }
-    }
-    if (differing == 0)
-        std::printf("%zu pictures as %s has them\n", painted.size(), path);
-    else
-        std::fprintf(stderr, "%d of %zu cases differ from %s; if the change is meant, see that file's first lines\n",
-            differing, painted.size(), path);
-    return differing == 0;
-}
-
-bool WriteDigests(const char* path, const Digests& painted)
-{
-    std::ofstream file(path, std::ios::trunc);
-    file << kFileHeader;
-    for (const auto& [name, hash] : painted)
-        file << name << ' ' << hash << '\n';
-    file.close();
-    if (!file) {
-        std::fprintf(stderr, "shear_picture_digest: cannot write %s\n", path);
-        return false;
-    }
-    std::printf("wrote %zu pictures' digests to %s\n", painted.size(), path);
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -185,7 +118,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("FONTCONFIG_FILE", SHEAR_BENCH_FONTS, 0);
     Digests kept;
-    if (check && !ReadDigests(check, kept))
+    if (check && !test_support::ReadKeyedLines(check, kept))
         return 1;
     Application->Initialize();
     if (!Application->Running())
@@ -206,10 +139,10 @@ int main(int argc, char** argv)
     Application->Finalize();
 
     if (check)
-        return SameDigests(kept, painted, check) ? 0 : 1;
+        return test_support::SameKeyedLines(kept, painted, check) ? 0 : 1;
     if (write)
-        return WriteDigests(write, painted) ? 0 : 1;
+        return test_support::WriteKeyedLines(write, kFileHeader, painted) ? 0 : 1;
     for (const auto& [name, hash] : painted)
-        std::printf("%s %s\n", name.c_str(), hash.c_str());
+        std::printf("%s: %s\n", name.c_str(), hash.c_str());
     return 0;
 }

@@ -13,6 +13,8 @@
 
 #include "flat_api_program.h"
 
+#include <keyed_lines.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +23,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Traces = std::map<std::string, std::string>;  // input's file name -> its trace
+using Traces = test_support::KeyedLines;  // input's file name -> its trace
 
 constexpr const char* kTracesHeader
     = "# What each input kept under fuzz/regressions does when it is replayed: the number of each call\n"
@@ -59,66 +60,6 @@ std::string TraceOf(const std::filesystem::path& input)
     return trace.Text();
 }
 
-bool ReadTraces(const char* path, Traces& traces)
-{
-    std::ifstream file(path);
-    if (!file) {
-        std::fprintf(stderr, "cannot read the traces %s\n", path);
-        return false;
-    }
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (line.empty() || line.front() == '#')
-            continue;
-        std::size_t space = line.find(' ');
-        if (space == std::string::npos || space == 0) {
-            std::fprintf(stderr, "%s:%d: not an input's name and its trace: %s\n", path, number, line.c_str());
-            return false;
-        }
-        traces[line.substr(0, space)] = line.substr(space + 1);
-    }
-    return true;
-}
-
-bool WriteTraces(const char* path, const Traces& traces)
-{
-    std::ofstream file(path, std::ios::trunc);
-    file << kTracesHeader;
-    for (const auto& [input, trace] : traces)
-        file << input << ' ' << trace << '\n';
-    file.close();
-    if (!file) {
-        std::fprintf(stderr, "cannot write the traces %s\n", path);
-        return false;
-    }
-    std::printf("wrote the traces of %zu inputs to %s\n", traces.size(), path);
-    return true;
-}
-
-// Each input that does other than it did, each new one and each one gone, named.
-bool SameTraces(const Traces& expected, const Traces& replayed, const char* path)
-{
-    bool same = true;
-    for (const auto& [input, trace] : replayed) {
-        auto kept = expected.find(input);
-        if (kept == expected.end()) {
-            std::fprintf(stderr, "%s: no trace in %s (a new input: write the traces again)\n", input.c_str(), path);
-            same = false;
-        } else if (kept->second != trace) {
-            std::fprintf(stderr, "%s does something else now:\n  did: %s\n  now: %s\n", input.c_str(),
-                kept->second.c_str(), trace.c_str());
-            same = false;
-        }
-    }
-    for (const auto& [input, trace] : expected) {
-        if (!replayed.contains(input)) {
-            std::fprintf(stderr, "%s: traced in %s but not found\n", input.c_str(), path);
-            same = false;
-        }
-    }
-    return same;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -132,7 +73,7 @@ int main(int argc, char** argv)
         tracesToWrite = argv[2], first = 3;
 
     Traces expected;
-    if (tracesToCheck && !ReadTraces(tracesToCheck, expected))
+    if (tracesToCheck && !test_support::ReadKeyedLines(tracesToCheck, expected))
         return 1;
     Traces replayed;
     for (int i = first; i < argc; ++i)
@@ -142,8 +83,8 @@ int main(int argc, char** argv)
     if (replayed.empty())
         return 1;
     if (tracesToWrite)
-        return WriteTraces(tracesToWrite, replayed) ? 0 : 1;
+        return test_support::WriteKeyedLines(tracesToWrite, kTracesHeader, replayed) ? 0 : 1;
     if (tracesToCheck)
-        return SameTraces(expected, replayed, tracesToCheck) ? 0 : 1;
+        return test_support::SameKeyedLines(expected, replayed, tracesToCheck) ? 0 : 1;
     return 0;
 }
