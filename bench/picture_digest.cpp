@@ -41,7 +41,8 @@ constexpr const char* kFileHeader
       "# two sliders' positions, and an FNV-1a hash of the pixels its paint leaves with the test fonts\n"
       "# (\"Arial Black\" there). The test canvas_picture_digests checks every case against this file.\n"
       "# When a change of picture is meant, look at the pictures the test leaves in\n"
-      "# build/<preset>/test-output/picture-digests, then write the file again:\n"
+      "# build/<preset>/test-output/picture-digests (and picture-digests_portable), then write the\n"
+      "# file again:\n"
       "#   build/release/bench/shear_picture_digest --write tests/fixtures/panel_picture_digests.txt\n";
 
 // FNV-1a over the rows' pixels, a pixel at a time (not the padding between rows).
