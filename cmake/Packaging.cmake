@@ -32,15 +32,15 @@ function(windows_text_file source name)
 endfunction()
 
 if(WIN32)
-    # shearview-1.0.0-win32.zip, holding a folder of the same name with shearview.exe (installed
-    # by src/shell), README.txt (packaging/windows: what Windows users need; the README.md is
-    # this repository's) and LICENSE.txt.
+    # shearview-<version>-win32.zip, holding a folder of the same name with shearview.exe
+    # (installed by src/shell), README.txt (packaging/windows: what Windows users need; the
+    # README.md is this repository's) and LICENSE.txt.
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME shearview-${PROJECT_VERSION}-win32)
     windows_text_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt README.txt BOM)
     windows_text_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
 else()
-    # shearview_1.0.0_<arch>.deb. Its Depends are the libraries the program links, found by
+    # shearview_<version>_<arch>.deb. Its Depends are the libraries the program links, found by
     # dpkg-shlibdeps, and what is loaded at run time, which no library dependency shows: the
     # toolkit's platform plugins; Cairo, which the drawing layer loads for pens wider than a
     # pixel (at display scales above 1), at the version that has every function it looks up;
@@ -56,11 +56,13 @@ else()
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic")
     set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-    # The extended description, below the summary (CPACK_PACKAGE_DESCRIPTION_SUMMARY).
+    # The extended description, below the summary (CPACK_PACKAGE_DESCRIPTION_SUMMARY), with the
+    # project's range.
+    set(range "-${SHEARVIEW_SHEAR_LIMIT} to +${SHEARVIEW_SHEAR_LIMIT}")
     string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
         "ShearView draws a rectangle, the ellipse inscribed in it and a word as one"
         "path on a white panel over two dashed axes. Two sliders set the two"
-        "off-diagonal terms of an affine matrix, from -3.00 to +3.00, and the figure"
+        "off-diagonal terms of an affine matrix, from ${range}, and the figure"
         "is sheared live as they move, with the mouse, the keyboard or a screen"
         "reader.")
 endif()

@@ -33,6 +33,9 @@ metainfo="$prefix/share/metainfo/$app.metainfo.xml"
 check "the metainfo is valid" appstreamcli validate --no-net "$metainfo"
 check "the metainfo's newest release is this version, with a description" \
     grep -Pzq "<releases>\s*<release version=\"$version\"[^>]*>\s*<description>" "$metainfo"
+# The build writes the version and the sliders' range into these (resources/CMakeLists.txt).
+check "the manual page and the metainfo have every value filled in" \
+    bash -c "! { zcat '$manual'; cat '$metainfo'; } | grep -q '@[A-Z_]*@'"
 # The licence, as the copyright file gives it in Debian's machine-readable format: the project's
 # (LICENSE's text) for every file, and the same SPDX name in the metainfo.
 source_folder="$(dirname "${BASH_SOURCE[0]}")/../.."
@@ -58,6 +61,8 @@ check "the program embeds the common-controls 6.0.0.0 dependency" \
     grep -qa 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$prefix/bin/shearview"
 check "the program embeds the asInvoker execution level" \
     grep -qa 'requestedExecutionLevel level="asInvoker" uiAccess="false"' "$prefix/bin/shearview"
+check "the program's manifest names this version" \
+    grep -qa "assemblyIdentity type=\"win32\" name=\"ShearView\" version=\"$version.0\"" "$prefix/bin/shearview"
 for size in 16 24 32 48 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
     check "the ${size}x${size} icon is a ${size}x${size} PNG with alpha" \

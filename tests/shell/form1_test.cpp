@@ -4,6 +4,8 @@
 // screen reader reads of it are form1_qt_test.cpp.)
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "form1_fixture.h"
 
@@ -71,6 +73,25 @@ TEST_F(Form1Test, SliderPositionsBecomeFactorsOverOneHundred)
     // The float nearest 0.01, as one rounding of the double quotient gives it.
     Form1->TrackBar1->SetPosition(1);
     EXPECT_EQ(FPanel->XAddValue(), float(1 / 100.0));
+}
+
+// The range as the documents state it (SHEARVIEW_SHEAR_LIMIT, which the build writes into the
+// manual page, the metainfo and the package's description): the factors at the sliders' ends.
+TEST_F(Form1Test, TheSlidersEndAtTheRangeTheDocumentsState)
+{
+    auto asWritten = [](float factor) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%+.2f", double(factor));
+        return std::string(text);
+    };
+    for (bool atMax : {false, true}) {
+        SCOPED_TRACE(atMax ? "Max" : "Min");
+        const std::string expected = (atMax ? "+" : "-") + std::string(SHEARVIEW_SHEAR_LIMIT);
+        Form1->TrackBar1->SetPosition(atMax ? Form1->TrackBar1->Max() : Form1->TrackBar1->Min());
+        Form1->TrackBar2->SetPosition(atMax ? Form1->TrackBar2->Max() : Form1->TrackBar2->Min());
+        EXPECT_EQ(asWritten(FPanel->XAddValue()), expected);
+        EXPECT_EQ(asWritten(FPanel->YAddValue()), expected);
+    }
 }
 
 TEST_F(Form1Test, ArrowKeysOnTheFocusedFirstSliderShearTheFigure)
