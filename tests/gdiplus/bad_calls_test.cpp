@@ -151,6 +151,22 @@ const BadCall kBadCalls[] = {
             return status;
         },
         ValueOverflow},
+    {"wide band under a world transform that squashes a direction to almost nothing",
+        [](Objects& o) {
+            // Taken from a fuzz input that ran Cairo's stroker for minutes: x' = x, y' = 25 x.
+            GpMatrix* squashing = nullptr;
+            GdipCreateMatrix2(1, 25, 7.34683969e-40f, 1.54074396e-33f, 0, -1, &squashing);
+            GdipSetWorldTransform(o.graphics, squashing);
+            GdipDeleteMatrix(squashing);
+            GpPen* dashed = nullptr;
+            GdipCreatePen1(kBlack, 1.0f, UnitWorld, &dashed);
+            GdipSetPenDashStyle(dashed, DashStyleDash);
+            GpStatus status = GdipDrawLine(o.graphics, dashed, -1, 34013704, -123, 0);
+            GdipDeletePen(dashed);
+            GdipResetWorldTransform(o.graphics);
+            return status;
+        },
+        ValueOverflow},
     // Pens
     {"pen of NaN width", Creation<GpPen>([](GpPen** p) { return GdipCreatePen1(kBlack, kNaN, UnitWorld, p); }),
         InvalidParameter},

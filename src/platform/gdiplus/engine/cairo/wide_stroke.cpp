@@ -12,6 +12,19 @@ namespace {
 
 constexpr double kMiterLimit = 10.0;
 
+// Cairo strokes a band that follows the transform in user space and maps it through the
+// transform's inverse. Where the transform squashes some direction to almost nothing, that
+// inverse is too coarse to compute with: measured on Cairo 1.16, a transform whose larger stretch
+// is 10^18 times its smaller one makes a dashed rectangle take seconds and fail for want of
+// memory, and a long dashed line run for minutes. Such a band is refused, as one beyond Cairo's
+// coordinates is; up to 2^40 the same strokes take well under a second.
+constexpr double kCairoWorstStretchRatio = 1099511627776.0;  // 2^40
+
+bool CairoCanInvert(const Affine& toDevice)
+{
+    return toDevice.IsInvertible() && toDevice.MaxStretch() <= kCairoWorstStretchRatio * toDevice.MinStretch();
+}
+
 bool BandFitsCairo(const PathData& path, const Affine& toDevice, double deviceWidth)
 {
     double reach = kCairoSafeCoordinate - deviceWidth * kMiterLimit;
@@ -62,8 +75,8 @@ struct Band {
 Status Stroke(EngineState& engine, const GpGraphics& graphics, const PathData& path, const Affine& toDevice,
     const Band& band, ARGB color)
 {
-    if (!toDevice.IsInvertible() || !std::isfinite(band.deviceWidth)
-        || !BandFitsCairo(path, toDevice, band.deviceWidth))
+    if (!toDevice.IsInvertible() || (band.cairoMaps && !CairoCanInvert(toDevice))
+        || !std::isfinite(band.deviceWidth) || !BandFitsCairo(path, toDevice, band.deviceWidth))
         return ValueOverflow;
     cairo_t* cr = engine.target.Bind(graphics.buffer);
     const CairoLibrary* cairo = LoadedCairo();

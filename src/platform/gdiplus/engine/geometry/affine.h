@@ -45,6 +45,13 @@ struct Affine {
         double root = std::sqrt(std::max(0.0, sum * sum - 4.0 * det * det));
         return std::sqrt((sum + root) / 2.0);
     }
+
+    // The shortest a unit vector can become: the smaller singular value, |det| / MaxStretch.
+    double MinStretch() const
+    {
+        double max = MaxStretch();
+        return max > 0.0 ? std::fabs(Determinant()) / max : 0.0;
+    }
 };
 
 // From logical to device pixels at a display scale: a logical pixel spans `scale` device
