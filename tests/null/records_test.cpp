@@ -6,13 +6,21 @@
 
 #include <widget_test_support.h>
 
+#include "backends/null/timer_peer.h"
+#include "backends/null/track_bar_peer.h"
 #include "label.h"
 #include "panel.h"
 #include "track_bar.h"
 
 namespace {
 
+using vcl::null::TrackBarKey;
 using vcl::test::RecordOf;
+
+vcl::null::TrackBarWindowPeer& PeerOf(const TTrackBar& trackBar)
+{
+    return dynamic_cast<vcl::null::TrackBarWindowPeer&>(*trackBar.Peer());
+}
 
 TEST(NullRecords, AChildWindowShowsOnlyOnceItHasAParentsWindow)
 {
@@ -83,6 +91,51 @@ TEST(NullRecords, RepaintRequestsMergeIntoOnePaintAndTheDescriptionIsAskedForOnc
     EXPECT_EQ(RecordOf(*panel).descriptionChecks, checks) << "not at each request";
     vcl::test::SettleDescriptions();
     EXPECT_EQ(RecordOf(*panel).descriptionChecks, checks + 1);
+}
+
+// A held key's first repeat comes only after the keyboard's repeat delay, later than the
+// settling time: while a key is down on any trackbar, a pause in the changes settles nothing.
+TEST(NullRecords, DescriptionsSettleOnlyOnceNoKeyIsHeldDown)
+{
+    std::unique_ptr<TForm> form = vcl::test::ShowForm(300, 200);
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    auto* first = new TTrackBar(form.get());
+    first->SetParent(form.get());
+    auto* second = new TTrackBar(form.get());
+    second->SetParent(form.get());
+    vcl::test::SettleDescriptions();
+    const int checks = RecordOf(*panel).descriptionChecks;
+    auto checked = [&] { return RecordOf(*panel).descriptionChecks - checks; };
+
+    PeerOf(*first).KeyDown(TrackBarKey::Right);
+    panel->Invalidate();
+    vcl::test::SettleDescriptions();
+    EXPECT_EQ(checked(), 0) << "the key is down";
+    PeerOf(*first).KeyDown(TrackBarKey::Right);  // its auto-repeat
+    panel->Invalidate();
+    PeerOf(*second).KeyDown(TrackBarKey::Left);
+    vcl::test::SettleDescriptions();
+    PeerOf(*first).KeyUp(TrackBarKey::Right);
+    EXPECT_EQ(checked(), 0) << "a key is down on the other trackbar";
+    PeerOf(*second).KeyUp(TrackBarKey::Left);
+    EXPECT_EQ(checked(), 1) << "the last key came up long after the last change";
+
+    // A change while a key is down waits the settling time again once the key comes up.
+    PeerOf(*first).KeyDown(TrackBarKey::Right);
+    panel->Invalidate();
+    PeerOf(*first).KeyUp(TrackBarKey::Right);
+    EXPECT_EQ(checked(), 1);
+    vcl::test::SettleDescriptions();
+    EXPECT_EQ(checked(), 2);
+
+    // A trackbar that goes while its key is down lets go of it.
+    PeerOf(*second).KeyDown(TrackBarKey::Left);
+    panel->Invalidate();
+    vcl::null::ElapseTimers();
+    EXPECT_EQ(checked(), 2);
+    delete second;
+    EXPECT_EQ(checked(), 3);
 }
 
 }  // namespace

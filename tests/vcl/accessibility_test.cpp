@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <memory>
@@ -334,6 +336,60 @@ TEST_F(AccessibleForm, SliderDescribedFromAPictureSpeaksItsSummaryOnceItSettles)
     FSlider->Invalidate();
     vcl::test::SettleDescriptions();
     EXPECT_EQ(DescriptionOf(*FSlider), QString());
+}
+
+// How the toolkit reports a key held down on the slider: as presses and releases that it marks
+// as auto-repeat (X servers), or as presses alone until the key comes up.
+struct HoldCase {
+    const char* name;
+    bool repeatsWithReleases;
+};
+constexpr HoldCase kHolds[] = {
+    {"auto-repeat as released and pressed again", true},
+    {"auto-repeat as pressed again", false},
+};
+
+void SendKey(QWidget& widget, QEvent::Type type, bool autoRepeat)
+{
+    QKeyEvent key(type, Qt::Key_Right, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(&widget, &key);
+}
+
+TEST_F(AccessibleForm, SliderSpeaksThePictureOnlyOnceItsHeldKeyComesUp)
+{
+    auto* picture = Add<TCounterPicture>(5, 70, 344, 251);
+    FSlider->SetMax(300);
+    FSlider->SetAccessibleDescriptionFrom(picture);
+    FSlider->SetFocus();
+    QWidget& slider = WidgetOf(*FSlider);
+    for (const HoldCase& c : kHolds) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DescriptionOf(*FSlider), QStringLiteral("number %1").arg(picture->Shown));
+        SendKey(slider, QEvent::KeyPress, false);
+        picture->Shown = FSlider->Position();
+        picture->Invalidate();
+        // The keyboard's repeat delay, longer than the settling time, before the first repeat.
+        vcl::test::SettleDescriptions();
+        if (c.repeatsWithReleases)
+            SendKey(slider, QEvent::KeyRelease, true);
+        SendKey(slider, QEvent::KeyPress, true);
+        picture->Shown = FSlider->Position();
+        picture->Invalidate();
+        vcl::test::SettleDescriptions();
+        EXPECT_EQ(DescriptionOf(*FSlider), QStringLiteral("number %1").arg(picture->Shown - 2)) << "mid-hold";
+        SendKey(slider, QEvent::KeyRelease, false);
+        EXPECT_EQ(DescriptionOf(*FSlider), QStringLiteral("number %1").arg(picture->Shown))
+            << "at once: the last change is older than the settling time";
+    }
+
+    // The focus moves on while the key is down: its release goes elsewhere, so it counts as up.
+    auto* other = Add<TTrackBar>(98, 37, 251, 26);
+    SendKey(slider, QEvent::KeyPress, false);
+    picture->Shown = FSlider->Position();
+    picture->Invalidate();
+    other->SetFocus();
+    vcl::test::SettleDescriptions();
+    EXPECT_EQ(DescriptionOf(*FSlider), QStringLiteral("number %1").arg(picture->Shown));
 }
 
 }  // namespace

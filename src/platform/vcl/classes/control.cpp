@@ -16,6 +16,7 @@ TControl::~TControl()
 {
     DetachPeer();
     FDescriptionSettle.reset();
+    LeaveSettling();
     ForgetAccessibleDescriptionLinks();
     FFont.SetOnChange({});
     if (FParent)

@@ -1,14 +1,27 @@
 // What a control's window tells assistive technology of what the control shows: its
-// description, kept while the control changes and worked out again once the changes settle.
+// description, kept while the control changes and worked out again once the changes settle:
+// no key held down and the last change kAccessibleSettleMilliseconds old.
 
 #include "control.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "seam/accessible_peer.h"
 #include "seam/control_peer.h"
 #include "seam/timer_peer.h"
 #include "seam/toolkit.h"
+
+namespace {
+
+// The keyboard as the settling sees it, one for the program: the controls the user holds a key
+// down on, and the controls whose changes have been quiet for the settling time but wait for
+// those keys to come up.
+std::vector<const TControl*> ControlsWithKeysDown;
+std::vector<TControl*> SettlingAfterKeys;
+
+}  // namespace
 
 UnicodeString TControl::AccessibleDescription() const
 {
@@ -36,9 +49,43 @@ void TControl::AccessibleDescriptionChanged()
         vcl::Toolkit* toolkit = vcl::ActiveToolkit();
         if (!toolkit)
             return;
-        FDescriptionSettle = toolkit->CreateTimerPeer([this] { AccessibleDescriptionSettled(); });
+        FDescriptionSettle = toolkit->CreateTimerPeer([this] { AccessibleDescriptionQuiet(); });
     }
+    // The wait starts again, whatever keys are down.
+    std::erase(SettlingAfterKeys, this);
     FDescriptionSettle->Start(kAccessibleSettleMilliseconds);
+}
+
+void TControl::AccessibleDescriptionQuiet()
+{
+    if (ControlsWithKeysDown.empty())
+        AccessibleDescriptionSettled();
+    else if (std::find(SettlingAfterKeys.begin(), SettlingAfterKeys.end(), this) == SettlingAfterKeys.end())
+        SettlingAfterKeys.push_back(this);
+}
+
+void TControl::PeerKeysHeld(bool Held)
+{
+    if (!Held)
+        LetGoOfKeys();
+    else if (!std::exchange(FKeysHeld, true))
+        ControlsWithKeysDown.push_back(this);
+}
+
+void TControl::LetGoOfKeys()
+{
+    if (!std::exchange(FKeysHeld, false))
+        return;
+    std::erase(ControlsWithKeysDown, this);
+    if (ControlsWithKeysDown.empty())
+        for (TControl* waiting : std::exchange(SettlingAfterKeys, {}))
+            waiting->AccessibleDescriptionSettled();
+}
+
+void TControl::LeaveSettling()
+{
+    std::erase(SettlingAfterKeys, this);
+    LetGoOfKeys();
 }
 
 UnicodeString TControl::SettledAccessibleDescription()

@@ -86,11 +86,14 @@ public:
     virtual UnicodeString OwnAccessibleName() const { return FCaption; }
     // What the control shows, in words; by default the summary of the control set by
     // SetAccessibleDescriptionFrom, else empty. Assistive technology is given the description
-    // as it stood when the control's changes last settled: once kAccessibleSettleMilliseconds
-    // have passed since the last repaint request (or AccessibleDescriptionChanged), it is
-    // worked out afresh, and a listener hears of it where it changed. So a held key announces
-    // each value the slider takes (the toolkit's own announcement) and the picture it leaves
-    // once, after the last. Nothing is worked out while no assistive technology is there.
+    // as it stood when the control's changes last settled: once no key is held down on any
+    // control and kAccessibleSettleMilliseconds have passed since the last repaint request
+    // (or AccessibleDescriptionChanged), it is worked out afresh, and a listener hears of it
+    // where it changed. So a held key announces each value the slider takes (the toolkit's own
+    // announcement) and the picture it leaves once, after the key comes up: its first repeat
+    // comes only after the keyboard's repeat delay (660 ms by X's default, 500 ms by GNOME's),
+    // longer than the settling time. Nothing is worked out while no assistive technology is
+    // there.
     virtual UnicodeString AccessibleDescription() const;
     static constexpr int kAccessibleSettleMilliseconds = 500;
     // What the control shows in a few words for the ear rather than the eye (words in place
@@ -146,6 +149,7 @@ private:
     friend class TWinControl;
 
     UnicodeString PeerAccessibleDescription() override { return SettledAccessibleDescription(); }
+    void PeerKeysHeld(bool Held) override;
     // Whether the window shows, with this parent.
     bool WindowShown(const TWinControl* AParent) const;
     void RecordAnchorOrigin();
@@ -156,7 +160,15 @@ private:
     void AccessibleLayoutChanged();
     // The description the window gives, kept from one settling of the changes to the next.
     UnicodeString SettledAccessibleDescription();
+    // The changes have been quiet for the settling time: they have settled, or they settle
+    // once the keys held down come up.
+    void AccessibleDescriptionQuiet();
     void AccessibleDescriptionSettled();
+    // No key is held on the control any more; what waited for the keys settles once none is
+    // held on any control.
+    void LetGoOfKeys();
+    // The control goes: it waits for nothing, and its keys are up.
+    void LeaveSettling();
     // Drops the kept description and lets the window announce the new one.
     void RenewAccessibleDescription();
     void ForgetAccessibleDescriptionLinks();
@@ -184,6 +196,7 @@ private:
     AccessibleState FToldAccessibility;  // what the window was last told
     std::optional<UnicodeString> FSettledDescription;  // none until asked, and after each settling
     std::unique_ptr<vcl::TimerPeer> FDescriptionSettle;  // made at the first change
+    bool FKeysHeld = false;  // the user holds a key down on the control's window
     TControl* FDescriptionFrom = nullptr;
     std::vector<TControl*> FDescribed;  // the controls whose description is this one's summary
     TAnchors FAnchors = TAnchors() << akLeft << akTop;

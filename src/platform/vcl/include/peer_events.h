@@ -22,6 +22,9 @@ class PeerEvents {
 public:
     // A trackbar's slider: the user (or assistive technology) put it at this position.
     virtual void PeerPositionChanged(int /*position*/) { }
+    // A trackbar's slider: the user now holds down one of its keys (true: the first went
+    // down), or has let go of the last (false), see seam/keys_down.h.
+    virtual void PeerKeysHeld(bool /*held*/) { }
     // A form's window: the window system moved or resized it. The frame is in desktop
     // coordinates; the client area is the part the form's controls stand in.
     virtual void PeerGeometryChanged(const TRect& /*frame*/, TSize /*client*/) { }

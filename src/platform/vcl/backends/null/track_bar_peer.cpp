@@ -28,6 +28,15 @@ void TrackBarWindowPeer::SetTicks(TTickStyle style, TTickMark marks, int frequen
 
 void TrackBarWindowPeer::PressKey(TrackBarKey key)
 {
+    KeyDown(key);
+    KeyUp(key);
+}
+
+void TrackBarWindowPeer::KeyDown(TrackBarKey key)
+{
+    if (FKeysDown.Press(int(key)))
+        if (PeerEvents* control = Events())
+            control->PeerKeysHeld(true);
     const int position = FRecord.position;
     switch (key) {
     case TrackBarKey::Left:
@@ -39,6 +48,13 @@ void TrackBarWindowPeer::PressKey(TrackBarKey key)
     case TrackBarKey::Home: MoveTo(FRecord.min); break;
     case TrackBarKey::End: MoveTo(FRecord.max); break;
     }
+}
+
+void TrackBarWindowPeer::KeyUp(TrackBarKey key)
+{
+    if (FKeysDown.Release(int(key)))
+        if (PeerEvents* control = Events())
+            control->PeerKeysHeld(false);
 }
 
 void TrackBarWindowPeer::SetAccessibleValue(double value)

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "control_peer.h"
+#include "seam/keys_down.h"
 #include "seam/track_bar_peer.h"
 
 namespace vcl::null {
@@ -33,13 +34,18 @@ public:
     void SetAccessibleValueDivisor(int divisor) override { FRecord.valueDivisor = divisor; }
 
     // Left and Up one line toward Min, Right and Down one line toward Max, Page Up a page
-    // toward Min, Page Down a page toward Max, Home and End to the ends.
+    // toward Min, Page Down a page toward Max, Home and End to the ends: the key goes down
+    // (again, for its auto-repeat) and, pressed, comes up.
     void PressKey(TrackBarKey key);
+    void KeyDown(TrackBarKey key);
+    void KeyUp(TrackBarKey key);
     // The value assistive technology sets: the nearest position to value times the divisor.
     void SetAccessibleValue(double value);
 
 private:
     void MoveTo(std::optional<int> position);
+
+    KeysDown FKeysDown;
 };
 
 }  // namespace vcl::null

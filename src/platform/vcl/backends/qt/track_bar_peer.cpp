@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "seam/keys_down.h"
+
 namespace vcl::qt {
 namespace {
 
@@ -29,13 +31,34 @@ QAbstractSlider::SliderAction TrackBarAction(const QKeyEvent& event)
     }
 }
 
+bool IsTrackBarKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+    }
+}
+
+// The slider tells its trackbar when the first of the trackbar's keys goes down on it and when
+// the last comes up.
 class TrackBarSlider final : public WithAccessibleFacts<QSlider> {
 public:
     using WithAccessibleFacts<QSlider>::WithAccessibleFacts;
+    // The peer whose events the slider reports to.
+    void SetPeer(const ControlPeer& peer) { FPeer = &peer; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (IsTrackBarKey(event->key()) && FKeysDown.Press(event->key()))
+            TellKeysHeld(true);
         QAbstractSlider::SliderAction action = TrackBarAction(*event);
         if (action == SliderNoAction)
             return QSlider::keyPressEvent(event);
@@ -43,6 +66,30 @@ protected:
         triggerAction(action);
         event->accept();
     }
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        // The toolkit's auto-repeat sends a release marked as such before each repeated press.
+        if (!event->isAutoRepeat() && FKeysDown.Release(event->key()))
+            TellKeysHeld(false);
+        QSlider::keyReleaseEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        // The releases of the keys down now go to the window that has the keyboard.
+        if (FKeysDown.ReleaseAll())
+            TellKeysHeld(false);
+        QSlider::focusOutEvent(event);
+    }
+
+private:
+    void TellKeysHeld(bool held)
+    {
+        if (PeerEvents* control = FPeer ? FPeer->Events() : nullptr)
+            control->PeerKeysHeld(held);
+    }
+
+    const ControlPeer* FPeer = nullptr;
+    KeysDown FKeysDown;
 };
 
 }  // namespace
@@ -51,6 +98,7 @@ TrackBarWindowPeer::TrackBarWindowPeer(PeerEvents& events)
     : WinWidgetPeer<TrackBarPeer>(events, new TrackBarSlider(Qt::Horizontal), Qt::StrongFocus, Qt::ClickFocus),
       FSlider(static_cast<QSlider*>(FWidget.data()))
 {
+    static_cast<TrackBarSlider*>(FSlider)->SetPeer(*this);
     // The slider is the connection's context: the connection ends with it.
     QObject::connect(FSlider, &QSlider::valueChanged, FSlider, [this](int value) {
         if (PeerEvents* control = Events())

@@ -4,7 +4,8 @@
 // Page Up toward Min, Right, Down and Page Down toward Max, by the single or the page step;
 // Home and End to the ends); the mouse is the toolkit's (clicks beside the handle by the page
 // step, repeating while the button is held, dragging, the wheel). It reports every value the
-// user gives it to the trackbar; values set from the trackbar are not reported back.
+// user gives it to the trackbar, and when the user holds its keys down; values set from the
+// trackbar are not reported back.
 
 #include <QSlider>
 

@@ -7,6 +7,21 @@ namespace {
 
 constexpr int kThumbLength = 20;
 
+bool IsTrackBarKey(WPARAM key)
+{
+    switch (key) {
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 TrackBarWindowPeer::TrackBarWindowPeer(PeerEvents& events) : WindowPeer<TrackBarPeer>(events)
@@ -62,6 +77,34 @@ void TrackBarWindowPeer::ParentNotified(UINT /*message*/)
     FPosition = position;
     if (PeerEvents* control = Events())
         control->PeerPositionChanged(position);
+}
+
+// Seen before the control handles them, which it still does.
+bool TrackBarWindowPeer::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+        if (IsTrackBarKey(wParam) && FKeysDown.Press(int(wParam)))
+            TellKeysHeld(true);
+        break;
+    case WM_KEYUP:
+        if (FKeysDown.Release(int(wParam)))
+            TellKeysHeld(false);
+        break;
+    case WM_KILLFOCUS:
+        // The releases of the keys down now go to the window that has the keyboard.
+        if (FKeysDown.ReleaseAll())
+            TellKeysHeld(false);
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void TrackBarWindowPeer::TellKeysHeld(bool held)
+{
+    if (PeerEvents* control = Events())
+        control->PeerKeysHeld(held);
 }
 
 void TrackBarWindowPeer::ChangeStyle(DWORD remove, DWORD add)

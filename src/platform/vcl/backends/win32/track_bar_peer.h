@@ -5,9 +5,11 @@
 // and the mouse itself; the parent's WM_HSCROLL (WM_VSCROLL when vertical) says it moved, and
 // the position is reported (PeerPositionChanged) only when it really changed. Its
 // messages pass through the peer first (RouteMessagesToTarget), so that it answers for its
-// accessible value.
+// accessible value and tells its trackbar when the user holds its keys down (its own
+// WM_KEYDOWN, repeated while the key is down, and WM_KEYUP).
 
 #include "control_peer.h"
+#include "seam/keys_down.h"
 #include "seam/track_bar_peer.h"
 
 namespace vcl::win32 {
@@ -26,10 +28,15 @@ public:
 
     void ParentNotified(UINT message) override;
 
+protected:
+    bool HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
 private:
     void ChangeStyle(DWORD remove, DWORD add);
+    void TellKeysHeld(bool held);
 
     int FPosition = 0;  // the last position the control knows of
+    KeysDown FKeysDown;
 };
 
 }  // namespace vcl::win32
