@@ -27,15 +27,16 @@ public:
     void SetXAddValue(float Value);
     void SetYAddValue(float Value);
 
-    // What a screen reader is told of the panel: a picture, named after the area it is, and
-    // described in numbers that follow the factors (the shear and where the rectangle's corners
-    // land) and say whether the last paint drew the word. Every accepted write of a factor asks
-    // for a repaint, so the new description is announced once the writes settle.
+    // What a screen reader is told of the panel, in Japanese when the user reads Japanese and
+    // in English otherwise: a picture, named after the area it is, and described in words that
+    // follow the factors (the shear and where the rectangle's corners land, MyPanelDescription.h)
+    // and say whether the last paint drew the word. Every accepted write of a factor asks for a
+    // repaint, so the new description is announced once the writes settle.
     TAccessibleRole AccessibleRole() const override { return arGraphic; }
     UnicodeString OwnAccessibleName() const override;
     UnicodeString AccessibleDescription() const override;
-    // The same picture in a few words for the ear (MyPanelSummary.h), in Japanese when the
-    // user reads Japanese and in English otherwise: what the sliders speak once they settle.
+    // The same picture in a few words (MyPanelSummary.h): what the sliders speak once they
+    // settle.
     UnicodeString AccessibleSummary() const override;
 
 protected:

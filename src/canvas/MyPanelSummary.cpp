@@ -1,8 +1,8 @@
 #include "MyPanelSummary.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace shear {
 namespace {
@@ -11,85 +11,59 @@ namespace {
 // hundredths, so a product that reaches 1 does so up to float rounding.
 constexpr double kFlatDeterminant = 1e-6;
 
+// A part of the shape's sentence, as it ends the sentence and as it leads to the next part.
+struct Clause {
+    const char* last;
+    const char* leading;
+};
+
 struct Wording {
-    const char* minus;
     const char* sheared;  // printf format: across, then down
-    const char* flattened;
     const char* upright;
-    const char* leansRight;  // the rectangle's bottom edge lies right of its top edge
-    const char* leansLeft;
-    const char* slopesDown;  // its right edge lies lower than its left edge
-    const char* slopesUp;
-    const char* leansRightAnd;  // the lean where the slope follows it in the same sentence
-    const char* leansLeftAnd;
-    const char* slopesDownAfterLean;
-    const char* slopesUpAfterLean;
-    const char* mirrored;
+    const char* flattened;
+    Clause leansRight;  // the rectangle's bottom edge lies right of its top edge
+    Clause leansLeft;
+    Clause slopesDown;  // its right edge lies lower than its left edge
+    Clause slopesUp;
+    const char* mirrored;  // always the last part: the factors then lean and slope both
     const char* notPainted;
-    const char* drawn;  // printf format: the word
-    const char* fontMissing;  // the word, then the font
-    const char* notAdded;  // the word
-    const char* between;  // between two sentences
-    const char* end;
+    const char* drawn;
+    const char* leftOut;
 };
 
 constexpr Wording kEnglish {
-    "minus ",
-    "sheared %s across and %s down",
-    "the rectangle is flattened into a line",
-    "the rectangle is not sheared",
-    "the rectangle leans right",
-    "the rectangle leans left",
-    "the rectangle slopes down to the right",
-    "the rectangle slopes up to the right",
-    "the rectangle leans right",
-    "the rectangle leans left",
-    " and slopes down to the right",
-    " and slopes up to the right",
-    "the figure is mirrored",
-    "nothing is drawn yet",
-    "the word %s is drawn",
-    "the word %s is left out, because the font %s is not installed",
-    "the word %s is left out",
-    "; ",
-    "",
+    "Sheared %s across, %s down. ",
+    "Upright. ",
+    "Flattened into a line. ",
+    {"leans right. ", "leans right, "},
+    {"leans left. ", "leans left, "},
+    {"slopes down. ", "slopes down, "},
+    {"slopes up. ", "slopes up, "},
+    "mirrored. ",
+    "Not drawn yet.",
+    "Word drawn.",
+    "Word left out.",
 };
 
 constexpr Wording kJapanese {
-    "マイナス",
-    "横に%s、縦に%sのせん断",
-    "長方形は線につぶれています",
-    "長方形は傾いていません",
-    "長方形は右に傾いています",
-    "長方形は左に傾いています",
-    "長方形は右側が下がっています",
-    "長方形は右側が上がっています",
-    "長方形は右に傾き",
-    "長方形は左に傾き",
-    "、右側が下がっています",
-    "、右側が上がっています",
-    "図形は裏返っています",
-    "まだ何も描かれていません",
-    "%s の文字が描かれています",
-    "%s の文字は、フォント %s がないため描かれていません",
-    "%s の文字は描かれていません",
-    "。",
-    "。",
+    "横に%s、縦に%sのせん断。",
+    "傾いていません。",
+    "線につぶれています。",
+    {"右に傾いています。", "右に傾き、"},
+    {"左に傾いています。", "左に傾き、"},
+    {"右側が下がっています。", "右側が下がり、"},
+    {"右側が上がっています。", "右側が上がり、"},
+    "裏返っています。",
+    "まだ描かれていません。",
+    "文字が描かれています。",
+    "文字は描かれていません。",
 };
 
-template<class... Arguments>
-std::string Format(const char* format, Arguments... arguments)
+std::string Capitalized(std::string text)
 {
-    char text[256];
-    std::snprintf(text, sizeof text, format, arguments...);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = char(text[0] - 'a' + 'A');
     return text;
-}
-
-// Two decimals, as the sliders give the factor, with the sign in words.
-std::string Number(float value, const Wording& words)
-{
-    const std::string digits = Format("%.2f", std::fabs(double(value)));
-    return value < 0.0f && digits != "0.00" ? words.minus + digits : digits;
 }
 
 std::string Shape(float xAddValue, float yAddValue, const Wording& words)
@@ -97,53 +71,40 @@ std::string Shape(float xAddValue, float yAddValue, const Wording& words)
     const double determinant = 1.0 - double(xAddValue) * double(yAddValue);
     if (std::fabs(determinant) < kFlatDeterminant)
         return words.flattened;
-    std::string shape;
-    if (xAddValue == 0.0f && yAddValue == 0.0f)
-        shape = words.upright;
-    else if (yAddValue == 0.0f)
-        shape = xAddValue > 0.0f ? words.leansRight : words.leansLeft;
-    else if (xAddValue == 0.0f)
-        shape = yAddValue > 0.0f ? words.slopesDown : words.slopesUp;
-    else
-        shape = std::string(xAddValue > 0.0f ? words.leansRightAnd : words.leansLeftAnd)
-            + (yAddValue > 0.0f ? words.slopesDownAfterLean : words.slopesUpAfterLean);
+    std::vector<Clause> clauses;
+    if (xAddValue != 0.0f)
+        clauses.push_back(xAddValue > 0.0f ? words.leansRight : words.leansLeft);
+    if (yAddValue != 0.0f)
+        clauses.push_back(yAddValue > 0.0f ? words.slopesDown : words.slopesUp);
     if (determinant < 0.0)
-        shape += words.between + std::string(words.mirrored);
-    return shape;
+        clauses.push_back({words.mirrored, nullptr});
+    if (clauses.empty())
+        return words.upright;
+    std::string shape;
+    for (const Clause& clause : clauses)
+        shape += &clause == &clauses.back() ? clause.last : clause.leading;
+    return Capitalized(shape);
 }
 
-std::string Word(WordOutcome outcome, const Wording& words)
+const char* Word(WordOutcome outcome, const Wording& words)
 {
-    const std::string word = Ascii(kWord);
     switch (outcome) {
-    case WordOutcome::NotPainted:
-        return words.notPainted;
-    case WordOutcome::Drawn:
-        return Format(words.drawn, word.c_str());
+    case WordOutcome::NotPainted: return words.notPainted;
+    case WordOutcome::Drawn: return words.drawn;
     case WordOutcome::FontMissing:
-        return Format(words.fontMissing, word.c_str(), Ascii(kWordFontFamily).c_str());
-    case WordOutcome::NotAdded:
-        break;
+    case WordOutcome::NotAdded: break;
     }
-    return Format(words.notAdded, word.c_str());
+    return words.leftOut;
 }
 
 }  // namespace
 
-SpokenLanguage SpokenLanguageOf(std::string_view languageTag)
-{
-    const bool japanese = languageTag == "ja" || languageTag.starts_with("ja-") || languageTag.starts_with("ja_")
-        || languageTag.starts_with("ja.");
-    return japanese ? SpokenLanguage::Japanese : SpokenLanguage::English;
-}
-
 UnicodeString SpokenSummary(float xAddValue, float yAddValue, WordOutcome word, SpokenLanguage language)
 {
     const Wording& words = language == SpokenLanguage::Japanese ? kJapanese : kEnglish;
-    const std::string shear
-        = Format(words.sheared, Number(xAddValue, words).c_str(), Number(yAddValue, words).c_str());
-    return vcl::FromUtf8(shear + words.between + Shape(xAddValue, yAddValue, words) + words.between
-        + Word(word, words) + words.end);
+    const std::string shear = Formatted(
+        words.sheared, SpokenFactor(xAddValue, language).c_str(), SpokenFactor(yAddValue, language).c_str());
+    return vcl::FromUtf8(shear + Shape(xAddValue, yAddValue, words) + Word(word, words));
 }
 
 }  // namespace shear

@@ -1,23 +1,18 @@
 #pragma once
 
 // The panel's picture in a few words for the ear, as a screen reader speaks it after the
-// sliders settle: the shear with its numbers, how the rectangle leans, and whether the word
-// is drawn. Words stand where the full description has symbols ("minus 0.50", not "-0.50").
+// sliders settle (at most fifteen words): the shear with its numbers, how the rectangle leans,
+// and whether the word is drawn. Why the word is left out is the full description's to say.
 //
-//   sheared 0.75 across and 0.00 down; the rectangle leans right; the word KAVRIN is drawn
-
-#include <string_view>
+//   Sheared 0.75 across, 0.00 down. Leans right. Word drawn.
+//   横に0.75、縦に0.00のせん断。右に傾いています。文字が描かれています。
 
 #include <vcl.h>
 
 #include "MyPanelFigure.h"
+#include "MyPanelLanguage.h"
 
 namespace shear {
-
-enum class SpokenLanguage { English, Japanese };
-
-// Japanese for a Japanese language tag ("ja", "ja-JP", "ja_JP.UTF-8"), English for any other.
-SpokenLanguage SpokenLanguageOf(std::string_view languageTag);
 
 // xAddValue and yAddValue are the matrix terms as the panel keeps them (x' = x + xAddValue y,
 // y' = yAddValue x + y).

@@ -51,11 +51,11 @@ TEST(MyPanelWord, DescriptionSaysWhatThePaintDidWithTheWord)
 {
     std::unique_ptr<TForm> form = vcl::test::ShowForm(354, 326);
     TMyPanel unpainted(form.get());
-    EXPECT_TRUE(unpainted.AccessibleDescription().ends_with(u"; the picture is not painted yet"));
+    EXPECT_TRUE(unpainted.AccessibleDescription().ends_with(u" The picture is not painted yet."));
 
     PanelPicture picture(344, 251, 0.0f, 0.0f);
     const UnicodeString description = picture.Panel().AccessibleDescription();
-    const UnicodeString expected = vcl::FromUtf8("; " WORD_CLAUSE);
+    const UnicodeString expected = vcl::FromUtf8(" " WORD_CLAUSE);
     EXPECT_TRUE(description.ends_with(expected)) << std::string(description.begin(), description.end());
 }
 

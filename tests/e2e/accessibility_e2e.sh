@@ -63,21 +63,22 @@ has() {  # has <part> <line>: the part holds the line exactly
 caption='GDI+  TGPMatrix  平行四辺形の描画領域'
 x_name='X 成分追加倍率'
 y_name='Y 成分追加倍率'
-area='平行四辺形の描画領域'
-word='the word KAVRIN is drawn'
-unsheared='sheared 0.00 across and 0.00 down; the rectangle is not sheared'
-leaning='sheared 0.75 across and 0.00 down; the rectangle leans right'
-both='sheared 0.75 across and minus 0.50 down; the rectangle leans right and slopes up to the right'
+area='parallelogram drawing area'
+word='The word KAVRIN is drawn.'
+unsheared='Sheared 0.00 across, 0.00 down. Upright. Word drawn.'
+leaning='Sheared 0.75 across, 0.00 down. Leans right. Word drawn.'
+both='Sheared 0.75 across, minus 0.50 down. Leans right, slopes up. Word drawn.'
+centre='The top left corner stays at the centre'
 
 check "the window is a frame named by its caption" has 1 "  frame \"$caption\""
 check "the first slider is named by its label, points at it, reads the factor 0, speaks the picture" \
-    has 1 "    slider \"$x_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared; $word\" labelled-by: label \"$x_name\""
+    has 1 "    slider \"$x_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared\" labelled-by: label \"$x_name\""
 check "the second slider likewise" \
-    has 1 "    slider \"$y_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared; $word\" labelled-by: label \"$y_name\""
+    has 1 "    slider \"$y_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared\" labelled-by: label \"$y_name\""
 check "the first label points at its slider" has 1 "    label \"$x_name\" label-for: slider \"$x_name\""
 check "the second label points at its slider" has 1 "    label \"$y_name\" label-for: slider \"$y_name\""
 check "the panel is an image, named, described unsheared" \
-    has 1 "    image \"$area\" description \"x' = x + 0.00 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (130, 100), (0, 100); $word\""
+    has 1 "    image \"$area\" description \"x becomes x plus 0.00 times y, and y becomes y plus 0.00 times x. $centre, the top right corner lands 130 right, the bottom right corner 130 right and 100 down, and the bottom left corner 100 down. $word\""
 
 check "75 presses of Right: 75 value announcements" \
     has 2 "slider \"$x_name\" announced property-change:accessible-value 75 times"
@@ -89,9 +90,9 @@ check "75 presses of Right: the second slider's summary too" \
     has 2 "slider \"$y_name\" announced property-change:accessible-description 1 times"
 check "nothing else was announced" test "$(part 2 | wc -l)" -eq 4
 check "the first slider reads 0.75 and speaks the picture's new shear" \
-    has 3 "    slider \"$x_name\" value 0.75 (-3 .. 3, step 0.01) description \"$leaning; $word\" labelled-by: label \"$x_name\""
+    has 3 "    slider \"$x_name\" value 0.75 (-3 .. 3, step 0.01) description \"$leaning\" labelled-by: label \"$x_name\""
 check "the description follows the factor" \
-    has 3 "    image \"$area\" description \"x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), (75, 100); $word\""
+    has 3 "    image \"$area\" description \"x becomes x plus 0.75 times y, and y becomes y plus 0.00 times x. $centre, the top right corner lands 130 right, the bottom right corner 205 right and 100 down, and the bottom left corner 75 right and 100 down. $word\""
 
 check "a value set over the bus: one value announcement" \
     has 4 "slider \"$y_name\" announced property-change:accessible-value 1 times"
@@ -100,23 +101,27 @@ check "a value set over the bus: one description announcement" \
 check "a value set over the bus: the second slider's summary once" \
     has 4 "slider \"$y_name\" announced property-change:accessible-description 1 times"
 check "the second slider reads -0.5 and speaks the picture's new shear" \
-    has 5 "    slider \"$y_name\" value -0.5 (-3 .. 3, step 0.01) description \"$both; $word\" labelled-by: label \"$y_name\""
+    has 5 "    slider \"$y_name\" value -0.5 (-3 .. 3, step 0.01) description \"$both\" labelled-by: label \"$y_name\""
 check "the program's handler ran: the description follows the new factor" \
-    has 5 "    image \"$area\" description \"x' = x + 0.75 y, y' = -0.50 x + y; corners (0, 0), (130, -65), (205, 35), (75, 100); $word\""
+    has 5 "    image \"$area\" description \"x becomes x plus 0.75 times y, and y becomes y minus 0.50 times x. $centre, the top right corner lands 130 right and 65 up, the bottom right corner 205 right and 35 down, and the bottom left corner 75 right and 100 down. $word\""
 
 # --- The close box still ends the program with status 0 ------------------------------------
 close_and_wait
 check "closing the window ends the program with status 0 (got $status)" test "$status" -eq 0
 
-# --- A user who reads Japanese (LC_MESSAGES) hears the summary in Japanese -----------------
+# --- A user who reads Japanese (LC_MESSAGES) hears all the program says in Japanese --------
 start_program LANG=C.UTF-8 LC_MESSAGES=ja_JP.UTF-8
 "$reader" shearview >"$output/tree-ja.txt" 2>>"$work/reader.log" <<EOF
 wait 20
+settle
 tree
 EOF
 cat "$output/tree-ja.txt"
 check "in Japanese: the first slider's summary" grep -qF -- \
-    "slider \"$x_name\" value 0 (-3 .. 3, step 0.01) description \"横に0.00、縦に0.00のせん断。長方形は傾いていません。KAVRIN の文字が描かれています。\"" \
+    "slider \"$x_name\" value 0 (-3 .. 3, step 0.01) description \"横に0.00、縦に0.00のせん断。傾いていません。文字が描かれています。\"" \
+    "$output/tree-ja.txt"
+check "in Japanese: the panel's name and description" grep -qF -- \
+    "image \"平行四辺形の描画領域\" description \"x は x に y の0.00倍を足した値、y は y に x の0.00倍を足した値になります。左上の角は中心のまま、右上の角は右に130、右下の角は右に130と下に100、左下の角は下に100のところに来ます。KAVRIN の文字が描かれています。\"" \
     "$output/tree-ja.txt"
 close_and_wait
 check "the Japanese run ends with status 0 (got $status)" test "$status" -eq 0

@@ -42,12 +42,12 @@ QAccessibleInterface* RelatedOne(const TControl& control, QAccessible::Relation 
     return related.size() == 1 ? related.front().first : nullptr;
 }
 
-// A description up to what it says of the word, which depends on the fonts installed (the
-// panel's own tests pin them).
+// A description up to its last sentence, which says what became of the word: that depends on
+// the fonts installed (the panel's own tests pin them).
 std::string BeforeTheWord(const TControl& control)
 {
     std::string description = AccessibleOf(control).text(QAccessible::Description).toStdString();
-    return description.substr(0, description.find("; the word "));
+    return description.substr(0, description.rfind(". ") + 1);
 }
 
 // The real window's value of a layout property, spelt as the layout writes it. Event rows have
@@ -205,9 +205,11 @@ TEST_F(Form1Test, AScreenReaderSeesTheWindowTheLabelledSlidersAndADescribedPictu
 
     QAccessibleInterface& picture = AccessibleOf(*FPanel);
     EXPECT_EQ(picture.role(), QAccessible::Graphic);
-    EXPECT_EQ(picture.text(QAccessible::Name), Q(u"平行四辺形の描画領域"));
-    EXPECT_EQ(
-        BeforeTheWord(*FPanel), "x' = x + 0.00 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (130, 100), (0, 100)");
+    EXPECT_EQ(picture.text(QAccessible::Name), Q(u"parallelogram drawing area"));
+    EXPECT_EQ(BeforeTheWord(*FPanel),
+        "x becomes x plus 0.00 times y, and y becomes y plus 0.00 times x. The top left corner stays at the centre, "
+        "the top right corner lands 130 right, the bottom right corner 130 right and 100 down, and the bottom left "
+        "corner 100 down.");
 }
 
 TEST_F(Form1Test, AScreenReaderReadsTheFactorsAsTheyChangeAndSetsThem)
@@ -218,7 +220,9 @@ TEST_F(Form1Test, AScreenReaderReadsTheFactorsAsTheyChangeAndSetsThem)
         QTest::keyClick(&WidgetOf(*Form1->TrackBar1), Qt::Key_Right);
     EXPECT_DOUBLE_EQ(AccessibleOf(*Form1->TrackBar1).valueInterface()->currentValue().toDouble(), 0.75);
     EXPECT_EQ(BeforeTheWord(*FPanel),
-        "x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), (75, 100)");
+        "x becomes x plus 0.75 times y, and y becomes y plus 0.00 times x. The top left corner stays at the centre, "
+        "the top right corner lands 130 right, the bottom right corner 205 right and 100 down, and the bottom left "
+        "corner 75 right and 100 down.");
 
     // Tab still moves on to the second slider; a value set there through the interface runs
     // the program's handler as a key press would.
@@ -229,14 +233,15 @@ TEST_F(Form1Test, AScreenReaderReadsTheFactorsAsTheyChangeAndSetsThem)
     EXPECT_EQ(FPanel->YAddValue(), -0.5f);
 
     // What the screen reader is given of the picture follows once the changes settle: the
-    // panel's description in numbers, and each slider's summary for the ear (the language
+    // panel's description in full, and each slider's summary in a few words (the language
     // pinned to English by the test's environment).
     vcl::test::SettleDescriptions();
     EXPECT_EQ(BeforeTheWord(*FPanel),
-        "x' = x + 0.75 y, y' = -0.50 x + y; corners (0, 0), (130, -65), (205, 35), (75, 100)");
+        "x becomes x plus 0.75 times y, and y becomes y minus 0.50 times x. The top left corner stays at the centre, "
+        "the top right corner lands 130 right and 65 up, the bottom right corner 205 right and 35 down, and the "
+        "bottom left corner 75 right and 100 down.");
     for (TTrackBar* slider : {Form1->TrackBar1, Form1->TrackBar2})
-        EXPECT_EQ(BeforeTheWord(*slider),
-            "sheared 0.75 across and minus 0.50 down; the rectangle leans right and slopes up to the right");
+        EXPECT_EQ(BeforeTheWord(*slider), "Sheared 0.75 across, minus 0.50 down. Leans right, slopes up.");
 }
 
 }  // namespace
