@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "accessibility_updates.h"
 #include "accessible_widget.h"
 #include "atspi_announcement.h"
 #include "seam/accessible_value.h"
@@ -104,9 +105,17 @@ QAccessibleInterface* CreateAccessible(const QString& /*className*/, QObject* ob
 
 }  // namespace
 
-void InstallAccessibleInterfaces() { QAccessible::installFactory(CreateAccessible); }
+void InstallAccessibleInterfaces()
+{
+    QAccessible::installFactory(CreateAccessible);
+    InstallAccessibilityUpdateFilter();
+}
 
-void RemoveAccessibleInterfaces() { QAccessible::removeFactory(CreateAccessible); }
+void RemoveAccessibleInterfaces()
+{
+    RemoveAccessibilityUpdateFilter();
+    QAccessible::removeFactory(CreateAccessible);
+}
 
 QAccessible::Role ToQAccessibleRole(TAccessibleRole role)
 {

@@ -12,8 +12,9 @@ class QWidget;
 
 namespace vcl::qt {
 
-// Makes Qt ask these interfaces for every peer's widget; other widgets keep Qt's own. Call
-// once the QApplication exists; RemoveAccessibleInterfaces undoes it.
+// Makes Qt ask these interfaces for every peer's widget (other widgets keep Qt's own), and
+// corrects what Qt tells its accessibility bridge of them (accessibility_updates.h). Call once
+// the QApplication exists; RemoveAccessibleInterfaces undoes it.
 void InstallAccessibleInterfaces();
 void RemoveAccessibleInterfaces();
 

@@ -45,9 +45,8 @@ const QString kBridgeConnection = QStringLiteral("a11y");
 const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
 const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 
-}  // namespace
-
-bool AnnounceDescriptionOnBus(QAccessibleInterface& object, const QString& description)
+// A PropertyChange of the object's property, whose new content is data.
+bool AnnouncePropertyOnBus(QAccessibleInterface& object, const QString& property, const QVariant& data)
 {
     QDBusConnection bus(kBridgeConnection);
     if (!bus.isConnected())
@@ -56,9 +55,21 @@ bool AnnounceDescriptionOnBus(QAccessibleInterface& object, const QString& descr
     const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(&object));
     QDBusMessage signal
         = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-    signal << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(description))
+    signal << property << 0 << 0 << QVariant::fromValue(QDBusVariant(data))
            << QVariant::fromValue(ObjectReference {bus.baseService(), QDBusObjectPath(kRootPath)});
     return bus.send(signal);
+}
+
+}  // namespace
+
+bool AnnounceDescriptionOnBus(QAccessibleInterface& object, const QString& description)
+{
+    return AnnouncePropertyOnBus(object, QStringLiteral("accessible-description"), description);
+}
+
+bool AnnounceValueOnBus(QAccessibleInterface& object, double value)
+{
+    return AnnouncePropertyOnBus(object, QStringLiteral("accessible-value"), value);
 }
 
 }  // namespace vcl::qt
