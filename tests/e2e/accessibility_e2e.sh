@@ -7,7 +7,8 @@
 #
 #   accessibility_e2e.sh <shearview binary> <atspi_reader binary> <output folder>
 #
-# Leaves tree.txt (everything the reader printed) and tree-ja.txt (the tree as a user who reads
+# Leaves tree.txt (everything the reader printed), activation.txt (what it heard as the window
+# went to the back and came to the front again) and tree-ja.txt (the tree as a user who reads
 # Japanese gets it) in the output folder.
 set -uo pipefail
 
@@ -80,7 +81,7 @@ check "the second label points at its slider" has 1 "    label \"$y_name\" label
 check "the panel is an image, named, described unsheared" \
     has 1 "    image \"$area\" description \"x becomes x plus 0.00 times y, and y becomes y plus 0.00 times x. $centre, the top right corner lands 130 right, the bottom right corner 130 right and 100 down, and the bottom left corner 100 down. $word\""
 
-check "75 presses of Right: 75 value announcements" \
+check "75 presses of Right: 75 value announcements, none naming an object in place of the value" \
     has 2 "slider \"$x_name\" announced property-change:accessible-value 75 times"
 check "75 presses of Right: the picture's description once, after the last" \
     has 2 "image \"$area\" announced property-change:accessible-description 1 times"
@@ -104,6 +105,29 @@ check "the second slider reads -0.5 and speaks the picture's new shear" \
     has 5 "    slider \"$y_name\" value -0.5 (-3 .. 3, step 0.01) description \"$both\" labelled-by: label \"$y_name\""
 check "the program's handler ran: the description follows the new factor" \
     has 5 "    image \"$area\" description \"x becomes x plus 0.75 times y, and y becomes y minus 0.50 times x. $centre, the top right corner lands 130 right and 65 up, the bottom right corner 205 right and 35 down, and the bottom left corner 75 right and 100 down. $word\""
+
+# --- The window sent to the back and brought to the front again: it is announced inactive,
+# then active, once each (Qt lets a focus that comes back at once go unannounced, hence the
+# pause; the listener's own wait lets the program hear that someone listens) ----------------
+"$reader" shearview >"$output/activation.txt" 2>>"$work/reader.log" <<EOF
+wait 20
+listen
+run sleep 1
+run xdotool windowminimize --sync $window
+run sleep 1
+run xdotool windowactivate --sync $window
+settle
+announcements
+EOF
+cat "$output/activation.txt"
+activation() {  # activation <line>: the reader printed it
+    grep -qxF -- "$1" "$output/activation.txt"
+}
+check "sent to the back: the window is announced inactive once" \
+    activation "frame \"$caption\" announced window:deactivate 1 times"
+check "brought to the front: the window is announced active once" \
+    activation "frame \"$caption\" announced window:activate 1 times"
+check "and nothing else is announced" test "$(grep -c ' announced ' "$output/activation.txt")" -eq 2
 
 # --- The close box still ends the program with status 0 ------------------------------------
 close_and_wait

@@ -10,7 +10,9 @@
 //   settle                   takes announcements in until none has come for a second and a
 //                            half (the program announces descriptions half a second after
 //                            the last change)
-//   announcements            prints how many of each kind each object made since `listen`
+//   announcements            prints how many of each kind each object made since `listen`,
+//                            and how many of those named an object where AT-SPI has the
+//                            new value or text
 //   set <role> <n> <value>   sets the value of the n-th object with that role (from 1)
 //
 // Every line it prints about an object starts with its role; a failed step prints a line
@@ -205,18 +207,25 @@ Accessible FindByRole(AtspiAccessible* object, const std::string& role, int& n)
 
 // -- Announcements --------------------------------------------------------------------------------
 
-// What a screen reader listens to for changes of what it has read. Qt tells each kind of
-// property change only to those who ask for that kind by name.
+// What a screen reader listens to for changes of what it has read, and for the windows it
+// reads coming to the front and going. Qt tells each kind of property change only to those who
+// ask for that kind by name.
 constexpr const char* kAnnouncements[] = {
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
     "object:property-change:accessible-value",
     "object:value-changed",
+    "window:activate",
+    "window:deactivate",
 };
 
 struct Announcements {
+    using Key = std::pair<std::string, std::string>;
     // (object, kind) -> how many; kinds are the events' names without "object:".
-    std::map<std::pair<std::string, std::string>, int> counts;
+    std::map<Key, int> counts;
+    // (object, kind) -> how many of them carried an object where AT-SPI has the new content
+    // (a value's number, a description's text), so that a screen reader looks that object up.
+    std::map<Key, int> namingObjects;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 };
 
@@ -224,8 +233,12 @@ void Heard(AtspiEvent* event, void* data)
 {
     auto& heard = *static_cast<Announcements*>(data);
     std::string kind = event->type;
-    kind.erase(0, kind.find(':') + 1);
-    ++heard.counts[{Title(event->source), kind}];
+    if (kind.starts_with("object:"))
+        kind.erase(0, 7);
+    const Announcements::Key key {Title(event->source), kind};
+    ++heard.counts[key];
+    if (kind.starts_with("property-change:") && G_VALUE_HOLDS(&event->any_data, ATSPI_TYPE_ACCESSIBLE))
+        ++heard.namingObjects[key];
     heard.last = std::chrono::steady_clock::now();
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
@@ -296,8 +309,12 @@ public:
             return true;
         }
         if (command == "announcements") {
-            for (const auto& [key, count] : FHeard.counts)
-                std::cout << key.first << " announced " << key.second << " " << count << " times\n";
+            for (const auto& [key, count] : FHeard.counts) {
+                std::cout << key.first << " announced " << key.second << " " << count << " times";
+                if (int naming = FHeard.namingObjects[key])
+                    std::cout << ", " << naming << " naming an object";
+                std::cout << "\n";
+            }
             return true;
         }
         if (command == "set")
@@ -325,6 +342,7 @@ private:
     bool Listen()
     {
         FHeard.counts.clear();
+        FHeard.namingObjects.clear();
         if (FListener)
             return true;
         FListener.reset(atspi_event_listener_new(&Heard, &FHeard, nullptr));
