@@ -445,7 +445,7 @@ TEST_F(BackendTest, PanelsDescriptionIsGivenWhenAskedAndAnnouncedWhenItChanges)
     ASSERT_NE(client.Object(), nullptr);
     const std::wstring sheared = client.Description();
     EXPECT_EQ(sheared, Wide(FPanel->AccessibleDescription()));
-    EXPECT_NE(sheared.find(L"x' = x + 0.75 y"), std::wstring::npos) << sheared;
+    EXPECT_NE(sheared.find(L"x becomes x plus 0.75 times y"), std::wstring::npos) << sheared;
     EXPECT_EQ(client.Name(), Wide(FPanel->AccessibleName()));
 
     // A change of what it shows is announced once its changes settle, not at the repaint
@@ -468,7 +468,7 @@ TEST_F(BackendTest, PanelsDescriptionIsGivenWhenAskedAndAnnouncedWhenItChanges)
     ASSERT_NE(slider.Object(), nullptr);
     delete Form1;
     Form1 = nullptr;
-    EXPECT_EQ(client.Description().find(L"x' = "), std::wstring::npos);
+    EXPECT_EQ(client.Description().find(L"x becomes "), std::wstring::npos);
     EXPECT_EQ(slider.Value(), L"(none)");
     EXPECT_NE(slider.SetValue(L"1"), S_OK);
 }

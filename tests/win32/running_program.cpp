@@ -238,23 +238,35 @@ std::uint32_t WaitForPixel(HWND window, int x, int y, std::uint32_t colour)
     return seen;
 }
 
+namespace {
+
+INPUT KeyInput(WORD virtualKey, bool up)
+{
+    INPUT input {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+}  // namespace
+
 void PressKey(WORD virtualKey, bool shift)
 {
     std::vector<INPUT> inputs;
-    auto key = [&](WORD code, bool up) {
-        INPUT input {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = code;
-        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        inputs.push_back(input);
-    };
     if (shift)
-        key(VK_SHIFT, false);
-    key(virtualKey, false);
-    key(virtualKey, true);
+        inputs.push_back(KeyInput(VK_SHIFT, false));
+    inputs.push_back(KeyInput(virtualKey, false));
+    inputs.push_back(KeyInput(virtualKey, true));
     if (shift)
-        key(VK_SHIFT, true);
+        inputs.push_back(KeyInput(VK_SHIFT, true));
     SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SendKey(WORD virtualKey, bool up)
+{
+    INPUT input = KeyInput(virtualKey, up);
+    SendInput(1, &input, sizeof(INPUT));
 }
 
 void ClickAt(HWND window, POINT point)

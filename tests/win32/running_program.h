@@ -73,6 +73,8 @@ std::uint32_t WaitForPixel(HWND window, int x, int y, std::uint32_t colour);
 // Presses and releases a key through the system's input queue, to the foreground window; with
 // shift held, when asked.
 void PressKey(WORD virtualKey, bool shift = false);
+// The key goes down (again, as the system repeats a key held down) or comes up.
+void SendKey(WORD virtualKey, bool up);
 
 // Clicks the left mouse button at the point of the window's client area, through the system's
 // input queue.

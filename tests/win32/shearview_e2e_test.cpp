@@ -280,20 +280,23 @@ TEST_F(ShearViewWindow, AScreenReaderReadsTheSlidersFactorsAndThePanelsDescripti
 
     EXPECT_EQ(slider.Name(), L"X 成分追加倍率") << "the label's text";
     EXPECT_EQ(slider.Value(), L"0");
-    EXPECT_EQ(panel.Name(), L"平行四辺形の描画領域");
+    EXPECT_EQ(panel.Name(), L"parallelogram drawing area") << "in English, as the test's environment says";
+    const std::wstring centre = L"The top left corner stays at the centre, the top right corner lands 130 right, ";
     EXPECT_EQ(panel.Description(),
-        L"x' = x + 0.00 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (130, 100), (0, 100); "
-        L"the word KAVRIN is drawn");
+        L"x becomes x plus 0.00 times y, and y becomes y plus 0.00 times x. " + centre
+            + L"the bottom right corner 130 right and 100 down, and the bottom left corner 100 down. "
+              L"The word KAVRIN is drawn.");
 
     // A value set by the screen reader moves the slider and shears the figure.
     EXPECT_EQ(slider.SetValue(L"0.75"), S_OK);
     EXPECT_EQ(Position(FTrackBars[0]), 75);
-    // The descriptions follow once the change settles: the panel's in numbers, the slider's
-    // in words.
-    const std::wstring sheared = L"x' = x + 0.75 y, y' = 0.00 x + y; corners (0, 0), (130, 0), (205, 100), "
-                                 L"(75, 100); the word KAVRIN is drawn";
+    // The descriptions follow once the change settles: the panel's in full, the slider's in a
+    // few words.
+    const std::wstring sheared = L"x becomes x plus 0.75 times y, and y becomes y plus 0.00 times x. " + centre
+        + L"the bottom right corner 205 right and 100 down, and the bottom left corner 75 right and 100 down. "
+          L"The word KAVRIN is drawn.";
     EXPECT_TRUE(WaitUntil([&] { return panel.Description() == sheared; })) << panel.Description();
-    EXPECT_EQ(slider.Description(), L"sheared 0.75 across and 0.00 down; the rectangle leans right; the word KAVRIN is drawn");
+    EXPECT_EQ(slider.Description(), L"Sheared 0.75 across, 0.00 down. Leans right. Word drawn.");
     EXPECT_EQ(WaitForPixel(FWindow, kCentreX + 76, kCentreY + 100, kFigure), kFigure) << "bottom edge from (75, 100)";
 
     PressKey(VK_RIGHT);
@@ -313,7 +316,31 @@ TEST_F(ShearViewWindow, AScreenReaderReadsTheSlidersFactorsAndThePanelsDescripti
     announcements.Listen(1000);
     EXPECT_EQ(announcements.Count(EVENT_OBJECT_DESCRIPTIONCHANGE, FTrackBars[0]), 1);
     EXPECT_EQ(announcements.Count(EVENT_OBJECT_DESCRIPTIONCHANGE, panels[0]), 1);
-    EXPECT_EQ(slider.Description(), L"sheared 0.86 across and 0.00 down; the rectangle leans right; the word KAVRIN is drawn");
+    EXPECT_EQ(slider.Description(), L"Sheared 0.86 across, 0.00 down. Leans right. Word drawn.");
+}
+
+TEST_F(ShearViewWindow, AHeldKeyTellsThePictureOnlyOnceItComesUp)
+{
+    ComApartment apartment;
+    AccessibleClient slider(FTrackBars[0]);
+    ASSERT_NE(slider.Object(), nullptr);
+    const std::wstring unsheared = slider.Description();
+    Announcements announcements(FProgram.ProcessId());
+    ASSERT_TRUE(announcements.Listening());
+    // The key goes down and, as the system repeats it while it is held, down again, each time
+    // after longer than the half second the descriptions wait for (the keyboard's repeat delay
+    // is longer still).
+    for (int press = 1; press <= 3; ++press) {
+        SendKey(VK_RIGHT, false);
+        EXPECT_TRUE(WaitUntil([&] { return Position(FTrackBars[0]) == press; })) << Position(FTrackBars[0]);
+        announcements.Listen(800);
+    }
+    EXPECT_EQ(announcements.Count(EVENT_OBJECT_DESCRIPTIONCHANGE, FTrackBars[0]), 0) << "not while the key is down";
+    EXPECT_EQ(slider.Description(), unsheared);
+    SendKey(VK_RIGHT, true);
+    announcements.Listen(300);
+    EXPECT_EQ(announcements.Count(EVENT_OBJECT_DESCRIPTIONCHANGE, FTrackBars[0]), 1) << "once, as it comes up";
+    EXPECT_EQ(slider.Description(), L"Sheared 0.03 across, 0.00 down. Leans right. Word drawn.");
 }
 
 TEST_F(ShearViewWindow, AClickBesideTheThumbMovesOnePage)
