@@ -19,54 +19,12 @@ launcher="$2"
 stock_fonts="$3"
 output="$4"
 mkdir -p "$output"
-source "$(dirname "${BASH_SOURCE[0]}")/../support/accessibility_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/orca_session.sh"
 
 # Orca's whole record is kept for a person to read, whatever the outcome.
 trap '[[ -f "$work/orca-debug.txt" ]] && cp "$work/orca-debug.txt" "$output/"; end_accessibility_session' EXIT
 
-# Orca, speech-dispatcher and GLib keep settings and caches under the home folder: the test's
-# own, and the desktop's settings in memory only.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_CACHE_HOME="$work/home/.cache" GSETTINGS_BACKEND=memory
-mkdir -p "$HOME"
-
-start_accessibility_session 1280 1024 || exit 1
-
-# --- speech-dispatcher: its own configuration, socket and logs in the scratch folder --------
-mkdir -p "$work/speechd/modules"
-cat >"$work/speechd/speechd.conf" <<EOF
-LogLevel 3
-LogDir "$work"
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-EOF
-start_service speech-dispatcher speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
-    --communication-method unix_socket --socket-path "$work/speechd.sock" --pid-file "$work/speechd.pid"
-wait_for 10 test -S "$work/speechd.sock" || { echo "FAILED: speech-dispatcher did not start"; exit 1; }
-export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
-
-# --- Orca -----------------------------------------------------------------------------------
-debug="$work/orca-debug.txt"
-# What Orca said so far, one utterance a line. Orca logs each as SPEECH OUTPUT: '<text>', with
-# the voice it took after it ({...}) where it took one.
-spoken() {
-    sed -n -e "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*}$/\1/p;t" -e "s/^.*SPEECH OUTPUT: '\(.*\)'$/\1/p" \
-        "$debug" 2>/dev/null
-}
-said() {  # said <text>: Orca has said exactly that
-    spoken | grep -qxF -- "$1"
-}
-said_after() {  # said_after <n> <text>: among the utterances after the first n
-    spoken | tail -n +"$(($1 + 1))" | grep -qxF -- "$2"
-}
-times_said_after() {  # times_said_after <n> <text>: how often, after the first n
-    spoken | tail -n +"$(($1 + 1))" | grep -cxF -- "$2"
-}
-mkdir -p "$work/orca-settings"
-start_service orca /usr/bin/python3 "$launcher" "$debug" "$work/orca-settings"
-wait_for 30 said "Screen reader on." || { echo "FAILED: Orca did not start"; cat "$work/orca.log"; exit 1; }
+start_orca_session "$launcher" all || exit 1
 
 # --- The program, in English ----------------------------------------------------------------
 start_program() {  # start_program <environment...>: starts it in English, waits for its window
