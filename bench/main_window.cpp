@@ -46,4 +46,12 @@ void MainWindow::SetPanelSize(int width, int height)
             + std::to_string(FPanel->Height()) + ", not " + std::to_string(width) + " x " + std::to_string(height));
 }
 
+GdiPixelBuffer MainWindow::PaintPanel(double scale)
+{
+    if (!FBuffer.Resize(FPanel->Width(), FPanel->Height(), scale))
+        return {nullptr, 0, 0, 0};
+    FPanel->PaintWindow(FBuffer.Handle());
+    return FBuffer.Pixels();
+}
+
 }  // namespace shear::bench

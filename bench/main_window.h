@@ -5,6 +5,8 @@
 
 #include <Unit1.h>
 
+#include "paint_buffer.h"
+
 class TMyPanel;
 
 namespace shear::bench {
@@ -25,9 +27,15 @@ public:
     // panel is anchored on all sides). Throws std::runtime_error when the panel does not follow.
     void SetPanelSize(int width, int height);
 
+    // Paints the panel, through the widget layer's paint routine, into an off-screen buffer of
+    // the panel's size for a screen of this display scale, kept from one call to the next as a
+    // window keeps its own; null bits when there is no buffer of that size.
+    GdiPixelBuffer PaintPanel(double scale = 1.0);
+
 private:
     TForm1* FForm = nullptr;
     TMyPanel* FPanel = nullptr;
+    vcl::PaintBuffer FBuffer;
 };
 
 // The panel of a main window (the TMyPanel among its controls), or null. The tests of the main

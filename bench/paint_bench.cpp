@@ -34,11 +34,10 @@ void BM_PanelPaint(benchmark::State& state)
         // Through the sliders, as the user sets the factors.
         window.Form().TrackBar1->SetPosition(shear.xPosition);
         window.Form().TrackBar2->SetPosition(shear.yPosition);
-        TMyPanel& panel = window.Panel();
         // The first paint makes the buffer; the ones timed reuse it, as a running program does.
-        panel.PaintWindow();
+        window.PaintPanel();
         for (auto _ : state) {
-            GdiPixelBuffer pixels = panel.PaintWindow();
+            GdiPixelBuffer pixels = window.PaintPanel();
             benchmark::DoNotOptimize(pixels.bits);
             benchmark::ClobberMemory();
         }
@@ -56,10 +55,9 @@ void BM_PanelPaintAtScale(benchmark::State& state)
     try {
         MainWindow window;
         window.Form().TrackBar1->SetPosition(kShears[1].xPosition);
-        TMyPanel& panel = window.Panel();
-        panel.PaintWindow(scale);
+        window.PaintPanel(scale);
         for (auto _ : state) {
-            GdiPixelBuffer pixels = panel.PaintWindow(scale);
+            GdiPixelBuffer pixels = window.PaintPanel(scale);
             benchmark::DoNotOptimize(pixels.bits);
             benchmark::ClobberMemory();
         }

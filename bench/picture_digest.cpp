@@ -1,5 +1,8 @@
 // shear_picture_digest: one line per case (panel size, display scale and slider positions) with
-// a hash of the pixels the panel's paint leaves in its off-screen buffer, with the test fonts.
+// a hash of the pixels the panel's paint leaves in its part of a window's image, with the test
+// fonts. The part is handed over as a window's backing store hands it: a device context over rows
+// that lie within wider ones, below and above others; a paint that writes outside it ends the
+// run with an error.
 //
 //   shear_picture_digest               prints the lines
 //   shear_picture_digest --check FILE  compares them with FILE, naming each case that differs
@@ -20,7 +23,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,7 +50,53 @@ constexpr const char* kFileHeader
       "# file again:\n"
       "#   build/release/bench/shear_picture_digest --write tests/fixtures/panel_picture_digests.txt\n";
 
-// FNV-1a over the rows' pixels, a pixel at a time (not the padding between rows).
+// A window's image with the panel's part in it, a few pixels in from each side; the pixels
+// around the part hold a value no paint leaves, so that a write outside it shows.
+class WindowImage {
+public:
+    static constexpr int kMargin = 3;
+    static constexpr std::uint32_t kUntouched = 0x5A3C1E0Fu;
+
+    WindowImage(int width, int height, double scale)
+        : FWidth(DeviceExtent(width, scale)),
+          FHeight(DeviceExtent(height, scale)),
+          FRowPixels(FWidth + 2 * kMargin),
+          FPixels(std::size_t(FRowPixels) * std::size_t(FHeight + 2 * kMargin), kUntouched),
+          FDC(CreateBufferDC(&FPixels[std::size_t(kMargin) * FRowPixels + kMargin], FWidth, FHeight, FRowPixels * 4))
+    {
+        if (!FDC || !SetDCScale(FDC, scale))
+            throw std::runtime_error("no device context over the window's image");
+    }
+    ~WindowImage() { DeleteDC(FDC); }
+    WindowImage(const WindowImage&) = delete;
+    WindowImage& operator=(const WindowImage&) = delete;
+
+    HDC Part() const { return FDC; }
+    GdiPixelBuffer PartPixels() const
+    {
+        GdiPixelBuffer pixels {};
+        GetDCPixelBuffer(FDC, &pixels);
+        return pixels;
+    }
+    bool AroundThePartUntouched() const
+    {
+        for (int row = 0; row < FHeight + 2 * kMargin; ++row)
+            for (int column = 0; column < FRowPixels; ++column) {
+                const bool inPart
+                    = row >= kMargin && row < kMargin + FHeight && column >= kMargin && column < kMargin + FWidth;
+                if (!inPart && FPixels[std::size_t(row) * FRowPixels + column] != kUntouched)
+                    return false;
+            }
+        return true;
+    }
+
+private:
+    int FWidth, FHeight, FRowPixels;
+    std::vector<std::uint32_t> FPixels;
+    HDC FDC;
+};
+
+// FNV-1a over the rows' pixels, a pixel at a time (not the rest of the image's rows).
 std::uint64_t Digest(const GdiPixelBuffer& pixels)
 {
     std::uint64_t hash = 14695981039346656037ull;
@@ -73,12 +124,16 @@ void PaintEveryCase(Seen seen)
 {
     shear::bench::MainWindow window;
     auto paintEach = [&](const std::string& caseName, double scale) {
+        WindowImage image(window.Panel().Width(), window.Panel().Height(), scale);
         for (int x : kPositions)
             for (int y : kPositions) {
                 window.Form().TrackBar1->SetPosition(x);
                 window.Form().TrackBar2->SetPosition(y);
-                seen(caseName + " " + std::to_string(x) + " " + std::to_string(y), window.Panel().PaintWindow(scale));
+                window.Panel().PaintWindow(image.Part());
+                seen(caseName + " " + std::to_string(x) + " " + std::to_string(y), image.PartPixels());
             }
+        if (!image.AroundThePartUntouched())
+            throw std::runtime_error(caseName + ": the paint wrote outside the panel's part");
     };
     for (const Size& size : kSizes) {
         window.SetPanelSize(size.width, size.height);

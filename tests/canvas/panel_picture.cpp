@@ -27,7 +27,10 @@ PanelPicture::PanelPicture(int width, int height, float xAddValue, float yAddVal
     FPanel->SetXAddValue(xAddValue);
     FPanel->SetYAddValue(yAddValue);
     vcl::test::Settle();
-    FPixels = FPanel->PaintWindow(scale);
+    if (FBuffer.Resize(width, height, scale)) {
+        FPanel->PaintWindow(FBuffer.Handle());
+        FPixels = FBuffer.Pixels();
+    }
 }
 
 PanelPicture::~PanelPicture() = default;

@@ -1,11 +1,13 @@
 #pragma once
 
 // A shear panel placed and styled as the main window places it, painted through the widget
-// layer's paint routine into its off-screen buffer (for a screen of the given display scale),
+// layer's paint routine into an off-screen buffer (for a screen of the given display scale),
 // and read back pixel by pixel in the panel's centred coordinates (origin at the centre, x
 // right, y down) or by buffer pixel.
 
 #include <MyPanel.h>
+
+#include "paint_buffer.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +45,7 @@ public:
 private:
     std::unique_ptr<TForm> FForm;
     TMyPanel* FPanel = nullptr;
+    vcl::PaintBuffer FBuffer;
     GdiPixelBuffer FPixels {};
     int FWidth, FHeight;  // logical
     double FScale;

@@ -56,7 +56,7 @@ TEST(ExtremeSizes, TheMainWindowShrunkToNothingOrGrownVeryLargeKeepsThePanelRigh
         EXPECT_EQ(panel.Width(), width);
         EXPECT_EQ(panel.Height(), height);
 
-        const GdiPixelBuffer pixels = panel.PaintWindow();
+        const GdiPixelBuffer pixels = window.PaintPanel();
         EXPECT_EQ(pixels.width, width);
         EXPECT_EQ(pixels.height, height);
         if (width == 0 || height == 0)

@@ -6,6 +6,7 @@
 
 #include <widget_test_support.h>
 
+#include "backends/null/painted_peer.h"
 #include "backends/null/timer_peer.h"
 #include "backends/null/track_bar_peer.h"
 #include "label.h"
@@ -136,6 +137,31 @@ TEST(NullRecords, DescriptionsSettleOnlyOnceNoKeyIsHeldDown)
     EXPECT_EQ(checked(), 2);
     delete second;
     EXPECT_EQ(checked(), 3);
+}
+
+TEST(NullRecords, APaintedWindowKeepsEachPictureInAnImageOfItsSize)
+{
+    std::unique_ptr<TForm> form = vcl::test::ShowForm(300, 200);
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBevelOuter(bvNone);
+    panel->SetParentBackground(false);
+    panel->SetColor(clYellow);
+    auto* window = dynamic_cast<vcl::null::PaintedPeer*>(panel->Peer());
+    ASSERT_NE(window, nullptr);
+    for (TRect bounds : {Bounds(10, 10, 40, 30), Bounds(3, 4, 25, 12)}) {
+        SCOPED_TRACE(bounds.Width());
+        panel->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        panel->Invalidate();
+        vcl::test::Settle();
+        const GdiPixelBuffer picture = window->LastPicture();
+        ASSERT_NE(picture.bits, nullptr);
+        EXPECT_EQ(picture.width, bounds.Width());
+        EXPECT_EQ(picture.height, bounds.Height());
+        const auto* lastRow
+            = reinterpret_cast<const std::uint32_t*>(picture.bits + (picture.height - 1) * picture.stride);
+        EXPECT_EQ(lastRow[picture.width - 1], 0xFFFFFF00u) << "the far corner has the panel's colour";
+    }
 }
 
 }  // namespace

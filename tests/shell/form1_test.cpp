@@ -8,6 +8,7 @@
 #include <string>
 
 #include "form1_fixture.h"
+#include "paint_buffer.h"
 
 namespace {
 
@@ -117,8 +118,10 @@ TEST_F(Form1Test, ResizingKeepsThePanelsMarginsAndTheFigureAtItsCentre)
     EXPECT_EQ(FPanel->Width(), 490);
     EXPECT_EQ(FPanel->Height(), 325);
 
-    GdiPixelBuffer pixels = FPanel->PaintWindow();
-    ASSERT_EQ(pixels.width, 490);
+    vcl::PaintBuffer buffer;
+    ASSERT_TRUE(buffer.Resize(FPanel->Width(), FPanel->Height()));
+    FPanel->PaintWindow(buffer.Handle());
+    GdiPixelBuffer pixels = buffer.Pixels();
     auto at = [&](int column, int row) {
         return reinterpret_cast<const std::uint32_t*>(pixels.bits + row * pixels.stride)[column];
     };

@@ -73,7 +73,7 @@ const HeapLoad kLoads[] = {
             const Shear& shear = kShears[step % kShearRound];
             s.window.Panel().SetXAddValue(shear.x);
             s.window.Panel().SetYAddValue(shear.y);
-            ASSERT_NE(s.window.Panel().PaintWindow().bits, nullptr);
+            ASSERT_NE(s.window.PaintPanel().bits, nullptr);
         },
         [](Session&, const HeapLoad&, int) {}},
     // The allocator's own bookkeeping moves by a kilobyte or so; a leak of 8 bytes per change

@@ -1,13 +1,17 @@
-// Painting: Invalidate asks for one repaint, the toolkit merges requests, Paint runs on an
-// off-screen buffer that is kept between paints and follows the control's size.
+// Painting: Invalidate asks for one repaint, the toolkit merges requests, Paint runs later on
+// the pixels the window gives: an opaque control's part of the window's backing store, or a
+// buffer of the control's own, kept between paints and following the control's size.
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 #include "custom_control.h"
+#include "paint_buffer.h"
 #include "panel.h"
 #include "widget_test_support.h"
 
@@ -67,7 +71,29 @@ TEST_F(PaintTest, RequestsMadeBeforeTheToolkitRepaintsGiveOnePaint)
     EXPECT_EQ(FPanel->Paints.size(), 1u) << "no request, no paint";
 }
 
-TEST_F(PaintTest, TheBufferIsKeptBetweenPaintsAndMadeAnewOnResize)
+TEST_F(PaintTest, AnOpaqueControlPaintsStraightIntoTheWindowsBackingStore)
+{
+    FPanel->SetControlStyle(FPanel->ControlStyle() << csOpaque);
+    const auto* image = dynamic_cast<const QImage*>(WidgetOf(*FForm).backingStore()->paintDevice());
+    ASSERT_NE(image, nullptr);
+    for (TRect bounds : {Bounds(10, 10, 120, 80), Bounds(7, 12, 151, 63)}) {
+        SCOPED_TRACE(bounds.Width());
+        FPanel->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        Settle();
+        FPanel->Paints.clear();
+        FPanel->Invalidate();
+        Settle();
+        ASSERT_EQ(FPanel->Paints.size(), 1u);
+        const GdiPixelBuffer& pixels = FPanel->Paints[0].pixels;
+        EXPECT_EQ(pixels.bits, image->constBits() + bounds.Top * image->bytesPerLine() + bounds.Left * 4)
+            << "the device context's first pixel is the panel's corner in the window's image";
+        EXPECT_EQ(pixels.stride, image->bytesPerLine());
+        EXPECT_EQ(pixels.width, bounds.Width());
+        EXPECT_EQ(pixels.height, bounds.Height());
+    }
+}
+
+TEST_F(PaintTest, OneThatIsNotHasABufferKeptBetweenPaintsAndMadeAnewOnResize)
 {
     FPanel->Invalidate();
     Settle();
@@ -78,6 +104,7 @@ TEST_F(PaintTest, TheBufferIsKeptBetweenPaintsAndMadeAnewOnResize)
     EXPECT_EQ(FPanel->Paints[0].pixels.bits, FPanel->Paints[1].pixels.bits);
     EXPECT_EQ(FPanel->Paints[0].pixels.width, 120);
     EXPECT_EQ(FPanel->Paints[0].pixels.height, 80);
+    EXPECT_EQ(FPanel->Paints[0].pixels.stride, 120 * 4) << "a buffer of its own, not a part of the window's";
 
     FPanel->SetBounds(10, 10, 151, 63);
     Settle();
@@ -121,19 +148,24 @@ TEST_F(PaintTest, WhatPaintDrewIsWhatTheWindowShows)
     const TColor panelColour = TColor(0x00996633);
     const QRgb panelPixel = 0xFF336699u;
     FPanel->SetColor(panelColour);
-    // An opaque control's buffer reaches the window by another copy (its alpha left out).
+    // An opaque control paints into the window's backing store, and into a buffer of its own
+    // that is copied (its alpha left out) where a grab renders it elsewhere; one that is not
+    // opaque is copied over the form's background either way.
     for (bool opaque : {false, true}) {
-        SCOPED_TRACE(opaque ? "opaque" : "not opaque");
         if (opaque)
             FPanel->SetControlStyle(FPanel->ControlStyle() << csOpaque);
+        FPanel->Invalidate();
         Settle();
-        QImage window = vcl::test::Grab(*FForm);
-        if (!opaque)
-            vcl::test::SaveForInspection(window, "paint_panel_on_blue_form");
-        EXPECT_EQ(window.pixel(10, 10), panelPixel) << "the panel's corner";
-        EXPECT_EQ(window.pixel(129, 89), panelPixel) << "the panel's far corner";
-        EXPECT_EQ(window.pixel(130, 90), 0xFF0000FFu) << "the form just beyond it";
-        EXPECT_EQ(window.pixel(9, 9), 0xFF0000FFu);
+        for (bool grabbed : {false, true}) {
+            SCOPED_TRACE(std::string(opaque ? "opaque" : "not opaque") + (grabbed ? ", grabbed" : ", shown"));
+            QImage window = grabbed ? vcl::test::Grab(*FForm) : vcl::test::Shown(*FForm);
+            if (!opaque && grabbed)
+                vcl::test::SaveForInspection(window, "paint_panel_on_blue_form");
+            EXPECT_EQ(window.pixel(10, 10), panelPixel) << "the panel's corner";
+            EXPECT_EQ(window.pixel(129, 89), panelPixel) << "the panel's far corner";
+            EXPECT_EQ(window.pixel(130, 90), 0xFF0000FFu) << "the form just beyond it";
+            EXPECT_EQ(window.pixel(9, 9), 0xFF0000FFu);
+        }
     }
 
     // With the parent's background, the form shows where the panel does not paint.
@@ -164,7 +196,16 @@ private:
     bool FPainted = false;
 };
 
-TEST(PaintRoutine, ErasesTheBufferUnlessTheControlIsOpaque)
+// The control's paint routine into an off-screen buffer of the control's size.
+GdiPixelBuffer PaintOffScreen(TCustomControl& control, vcl::PaintBuffer& buffer)
+{
+    if (!buffer.Resize(control.Width(), control.Height()))
+        return {nullptr, 0, 0, 0};
+    control.PaintWindow(buffer.Handle());
+    return buffer.Pixels();
+}
+
+TEST(PaintRoutine, ErasesTheTargetUnlessTheControlIsOpaque)
 {
     for (bool opaque : {false, true}) {
         SCOPED_TRACE(opaque ? "opaque: the last picture stays" : "not opaque: erased to transparent");
@@ -172,12 +213,30 @@ TEST(PaintRoutine, ErasesTheBufferUnlessTheControlIsOpaque)
         control.SetBounds(0, 0, 8, 8);
         if (opaque)
             control.SetControlStyle(control.ControlStyle() << csOpaque);
-        control.PaintWindow();
-        GdiPixelBuffer pixels = control.PaintWindow();
+        vcl::PaintBuffer buffer;
+        PaintOffScreen(control, buffer);
+        GdiPixelBuffer pixels = PaintOffScreen(control, buffer);
         ASSERT_NE(pixels.bits, nullptr);
         std::uint32_t corner = *reinterpret_cast<const std::uint32_t*>(pixels.bits);
         EXPECT_EQ(corner, opaque ? 0xFFFF0000u : 0u);
     }
+}
+
+TEST(PaintRoutine, ErasesOnlyTheTargetsOwnPixelsOfAWiderImage)
+{
+    // A 3 x 2 target in a 5-pixel-wide image, as a control's part of a window's image is.
+    std::vector<std::uint32_t> image(5 * 2, 0xFF123456u);
+    HDC target = CreateBufferDC(image.data() + 1, 3, 2, 5 * 4);
+    ASSERT_NE(target, nullptr);
+    TCustomControl control(nullptr);
+    control.SetBounds(0, 0, 3, 2);
+    control.PaintWindow(target);
+    DeleteDC(target);
+    const std::vector<std::uint32_t> expected {
+        0xFF123456u, 0, 0, 0, 0xFF123456u,
+        0xFF123456u, 0, 0, 0, 0xFF123456u,
+    };
+    EXPECT_EQ(image, expected);
 }
 
 // The panel's own Paint, straight into its buffer: 40 x 30, pixels probed by hand.
@@ -211,7 +270,8 @@ TEST(PanelPaint, FillsItsColourAndDrawsItsBevel)
         panel.SetColor(clYellow);
         panel.SetBevelOuter(probe.outer);
         panel.SetParentBackground(probe.parentBackground);
-        GdiPixelBuffer pixels = panel.PaintWindow();
+        vcl::PaintBuffer buffer;
+        GdiPixelBuffer pixels = PaintOffScreen(panel, buffer);
         ASSERT_NE(pixels.bits, nullptr);
         std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(pixels.bits + probe.y * pixels.stride)[probe.x];
         COLORREF rgb = ColorToRGB(probe.expected);
@@ -231,7 +291,8 @@ TEST(PanelPaint, DrawsItsCaptionInTheMiddle)
     panel.SetColor(clWhite);
     panel.Font()->SetColor(clBlack);
     panel.SetCaption(u"WW");
-    GdiPixelBuffer pixels = panel.PaintWindow();
+    vcl::PaintBuffer buffer;
+    GdiPixelBuffer pixels = PaintOffScreen(panel, buffer);
     ASSERT_NE(pixels.bits, nullptr);
     auto row = [&](int y) { return reinterpret_cast<const std::uint32_t*>(pixels.bits + y * pixels.stride); };
     int inked = 0;

@@ -1,5 +1,6 @@
 #include "widget_test_support.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -140,6 +141,18 @@ AccessibleReading ReadAccessible(const TControl& control)
 }
 
 QImage Grab(const TControl& control) { return WidgetOf(control).grab().toImage(); }
+
+QImage Shown(const TControl& control)
+{
+    QWidget& widget = WidgetOf(control);
+    QBackingStore* store = widget.backingStore();
+    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (!image)
+        return {};
+    const qreal scale = image->devicePixelRatio();
+    const QPointF origin = QPointF(widget.mapTo(widget.window(), QPoint(0, 0))) * scale;
+    return image->copy(QRect(origin.toPoint(), (QSizeF(widget.size()) * scale).toSize()));
+}
 
 void SaveForInspection(const QImage& image, const char* name)
 {

@@ -11,6 +11,7 @@
 #include <backends/win32/control_peer.h>
 #include <backends/win32/font_handles.h>
 #include <backends/win32/label_peer.h>
+#include <backends/win32/painted_peer.h>
 
 #include <gtest/gtest.h>
 
@@ -315,9 +316,13 @@ TEST_F(BackendTest, LabelsFontHasAGlyphForEveryCharacterOfTheirCaptions)
 TEST_F(BackendTest, PanelPaintsThroughADibSectionAndIsNotErased)
 {
     HWND panel = WindowOf(*FPanel);
+    InvalidateRect(panel, nullptr, FALSE);
     UpdateWindow(panel);
-    // The buffer as the window asks for it.
-    HDC painted = FPanel->Peer()->Events()->PeerPaint(1.0).dc;
+    // The buffer the window had the panel paint into.
+    auto* peer = dynamic_cast<vcl::win32::PaintedPeer*>(FPanel->Peer());
+    ASSERT_NE(peer, nullptr);
+    HDC painted = peer->Buffer();
+    ASSERT_NE(painted, nullptr);
     DIBSECTION section {};
     ASSERT_EQ(GetObjectW(GetCurrentObject(painted, OBJ_BITMAP), sizeof section, &section), int(sizeof section));
     EXPECT_EQ(section.dsBm.bmWidth, 344);

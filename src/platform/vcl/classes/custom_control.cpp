@@ -1,7 +1,23 @@
 #include "custom_control.h"
 
+#include <cstring>
+
 #include "seam/toolkit.h"
 #include "seam/win_control_peer.h"
+
+namespace {
+
+// Transparent black, row by row: a target's rows may lie within a wider image.
+void EraseToTransparent(HDC target)
+{
+    GdiPixelBuffer pixels {};
+    if (!GetDCPixelBuffer(target, &pixels) || !pixels.bits)
+        return;
+    for (std::int32_t row = 0; row < pixels.height; ++row)
+        std::memset(pixels.bits + std::size_t(row) * std::size_t(pixels.stride), 0, std::size_t(pixels.width) * 4);
+}
+
+}  // namespace
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner, NoWindow {})
 {
@@ -11,22 +27,15 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner, NoWindo
 
 TCustomControl::~TCustomControl() { DetachPeer(); }
 
-GdiPixelBuffer TCustomControl::PaintWindow(double scale)
+void TCustomControl::PaintWindow(HDC target)
 {
-    if (!FBuffer.Resize(Width(), Height(), scale))
-        return {nullptr, 0, 0, 0};
+    if (!target)
+        return;
     if (!ControlStyle().Contains(csOpaque))
-        FBuffer.Clear();
+        EraseToTransparent(target);
     FCanvas.Font()->Assign(*Font());
     FCanvas.Brush()->SetColor(Color());
-    FCanvas.SetHandle(FBuffer.Handle());
+    FCanvas.SetHandle(target);
     Paint();
     FCanvas.SetHandle(nullptr);
-    return FBuffer.Pixels();
-}
-
-vcl::PaintedBuffer TCustomControl::PeerPaint(double scale)
-{
-    GdiPixelBuffer pixels = PaintWindow(scale);
-    return {pixels, pixels.bits ? FBuffer.Handle() : nullptr};
 }

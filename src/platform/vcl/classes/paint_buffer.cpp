@@ -1,7 +1,5 @@
 #include "paint_buffer.h"
 
-#include <cstring>
-
 namespace vcl {
 
 PaintBuffer::~PaintBuffer() { Release(); }
@@ -30,13 +28,6 @@ void PaintBuffer::Release()
     if (FDC)
         DeleteMemoryDC(FDC);
     FDC = nullptr;
-}
-
-void PaintBuffer::Clear()
-{
-    GdiPixelBuffer pixels = Pixels();
-    if (pixels.bits)
-        std::memset(pixels.bits, 0, std::size_t(pixels.stride) * std::size_t(pixels.height));
 }
 
 GdiPixelBuffer PaintBuffer::Pixels() const

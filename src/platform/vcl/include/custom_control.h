@@ -1,13 +1,12 @@
 #pragma once
 
-// A windowed control that paints itself. Its window asks for the picture (PeerPaint), and gets
-// it from PaintWindow, a fixed routine: it gives the off-screen buffer the control's size
-// (keeping it when the size is the same), erases it unless the control is opaque (csOpaque),
-// and runs Paint with Canvas()->Handle() on the buffer. The window then copies the buffer to
-// the screen.
+// A windowed control that paints itself. Its window asks for the picture (PeerPaint) and hands
+// over the pixels to paint into: on Qt the window's backing store, the image the toolkit then
+// copies to the screen, so the control keeps no buffer of its own. PaintWindow is the fixed
+// routine that paints it there: it erases the target unless the control is opaque
+// (csOpaque), and runs Paint with Canvas()->Handle() on the target.
 
 #include "canvas.h"
-#include "paint_buffer.h"
 #include "win_control.h"
 
 class TCustomControl : public TWinControl {
@@ -17,18 +16,17 @@ public:
 
     TCanvas* Canvas() { return &FCanvas; }
 
-    // Paints the control into its buffer, in device pixels for a screen of this display scale,
-    // and returns the pixels for the toolkit to copy; null bits when the control is empty or the
-    // buffer could not be had.
-    GdiPixelBuffer PaintWindow(double scale = 1.0);
+    // Paints the control into target: a device context over pixels of the control's size (or
+    // the part of it that is shown) in device pixels at the target's display scale. Nothing is
+    // painted without a target.
+    void PaintWindow(HDC target);
 
 protected:
-    // Draws the control. The default leaves the erased buffer as it is.
+    // Draws the control. The default leaves the erased target as it is.
     virtual void Paint() { }
 
 private:
-    vcl::PaintedBuffer PeerPaint(double scale) override;
+    void PeerPaint(HDC target) override { PaintWindow(target); }
 
-    vcl::PaintBuffer FBuffer;
     TCanvas FCanvas;
 };

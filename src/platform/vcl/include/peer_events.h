@@ -11,13 +11,6 @@
 
 namespace vcl {
 
-// A painted control's buffer as the backend copies it: its pixels, and a device context over
-// them for backends that copy from one device context to another. Null bits: nothing to copy.
-struct PaintedBuffer {
-    GdiPixelBuffer pixels {nullptr, 0, 0, 0};
-    HDC dc = nullptr;
-};
-
 class PeerEvents {
 public:
     // A trackbar's slider: the user (or assistive technology) put it at this position.
@@ -33,9 +26,12 @@ public:
     // A form's window: the window system settled the frame's size or place only after the
     // form was placed, so the form places itself again by its Position.
     virtual void PeerPlaceAgain() { }
-    // A painted control: paints it into its buffer, in device pixels for a screen of this
-    // display scale.
-    virtual PaintedBuffer PeerPaint(double /*scale*/) { return {}; }
+    // A painted control: paints its picture into the target the window gives it for this paint,
+    // a device context over pixels the window owns (on Qt the window's backing store itself),
+    // in device pixels at the target's display scale, its pixel (0, 0) the control's top-left
+    // corner. The target may be smaller than the control, where the window shows only part of
+    // it; it lasts only for the call.
+    virtual void PeerPaint(HDC /*target*/) { }
     // What assistive technology reads as the control's description; the peer asks only when
     // assistive technology asks for it or listens for its changes.
     virtual UnicodeString PeerAccessibleDescription() { return {}; }

@@ -22,8 +22,9 @@ public:
     TControl* Controls(int Index) const;
 
     // Accepted, with no effect: kept so that a layout (or code written for the class library) may
-    // set them. A custom control always paints through an off-screen buffer
-    // (TCustomControl), whatever DoubleBuffered says.
+    // set them. A custom control always paints into an off-screen image that is then copied to
+    // the screen (TCustomControl: on Qt the window's backing store, on Windows a memory device
+    // context), whatever DoubleBuffered says.
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
     // True: the parent's background shows where the control does not paint (csParentBackground).

@@ -28,7 +28,9 @@ void PaintedPeer::PaintIfInvalid()
     if (!control || !FRecord.visible)
         return;
     ++FRecord.paints;
-    FLastPicture = control->PeerPaint(1.0).pixels;
+    FPainted = FPicture.Resize(FRecord.bounds.Width(), FRecord.bounds.Height());
+    if (FPainted)
+        control->PeerPaint(FPicture.Handle());
 }
 
 }  // namespace vcl::null

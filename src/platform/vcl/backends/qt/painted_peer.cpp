@@ -3,24 +3,50 @@
 #include <QImage>
 #include <QPainter>
 
+#include "backing_store_view.h"
+
 namespace vcl::qt {
+namespace {
+
+bool BackingStorePaintAllowed = true;
+
+}  // namespace
 
 void PaintedWidget::SetOpaque(bool opaque)
 {
     FOpaque = opaque;
-    // No erase before the paint event: the buffer covers every pixel.
+    // No erase before the paint event: the control covers every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
+
+void PaintedWidget::AllowBackingStorePaint(bool allowed) { BackingStorePaintAllowed = allowed; }
 
 void PaintedWidget::paintEvent(QPaintEvent*)
 {
     PeerEvents* control = FPeer ? FPeer->Events() : nullptr;
     if (!control)
         return;
-    // At a display scale the buffer is in device pixels, so the picture is drawn at the
-    // screen's own resolution and copied pixel for pixel.
+    // At a display scale the picture is in device pixels, so it is drawn at the screen's own
+    // resolution.
     const qreal scale = devicePixelRatioF();
-    GdiPixelBuffer pixels = control->PeerPaint(scale).pixels;
+    // Only an opaque control owns its pixels outright: one that is not is drawn over what its
+    // parent painted there, which the backing store holds.
+    if (FOpaque && BackingStorePaintAllowed) {
+        BackingStoreView view(*this, scale);
+        if (view.Handle()) {
+            control->PeerPaint(view.Handle());
+            return;
+        }
+    }
+    PaintThroughBuffer(*control, scale);
+}
+
+void PaintedWidget::PaintThroughBuffer(PeerEvents& control, qreal scale)
+{
+    if (!FBuffer.Resize(width(), height(), scale))
+        return;
+    control.PeerPaint(FBuffer.Handle());
+    GdiPixelBuffer pixels = FBuffer.Pixels();
     if (!pixels.bits)
         return;
     // The buffer's format is Qt's premultiplied ARGB32, so the image is a view, not a copy. An

@@ -1,11 +1,15 @@
 #pragma once
 
-// The window of a control that paints itself: on each paint event it runs the control's fixed
-// paint routine and copies the off-screen buffer to the screen, as is when the control is
-// opaque, over the parent's background otherwise.
+// The window of a control that paints itself. On each paint event an opaque control paints
+// straight into the window's backing store (backing_store_view.h), which Qt then flushes to
+// the screen. Where the picture cannot go there (a control that is not opaque, drawn over its
+// parent's background; a paint that renders the widget elsewhere, as a grab does; a backing
+// store that is no raster image), the control paints into the widget's own buffer, which is
+// then copied: as is when the control is opaque, over the parent's background otherwise.
 
 #include <QWidget>
 
+#include "paint_buffer.h"
 #include "control_peer.h"
 
 namespace vcl::qt {
@@ -16,12 +20,21 @@ public:
     void SetPeer(const ControlPeer& peer) { FPeer = &peer; }
     void SetOpaque(bool opaque);
 
+    // Whether a paint may go straight to the backing store (it may unless a test asks for the
+    // buffer and copy in every paint, to compare the two).
+    static void AllowBackingStorePaint(bool allowed);
+    // The buffer of the last paint that needed one; null before the first.
+    HDC Buffer() const { return FBuffer.Handle(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintThroughBuffer(PeerEvents& control, qreal scale);
+
     const ControlPeer* FPeer = nullptr;
     bool FOpaque = false;
+    PaintBuffer FBuffer;
 };
 
 class PaintedPeer final : public WinWidgetPeer<WinControlPeer> {

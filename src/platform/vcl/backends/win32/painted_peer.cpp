@@ -30,16 +30,17 @@ void PaintedPeer::Paint()
 {
     PAINTSTRUCT paint;
     HDC target = BeginPaint(FWindow, &paint);
-    if (PeerEvents* control = Events()) {
-        PaintedBuffer painted = control->PeerPaint(1.0);
-        const GdiPixelBuffer& pixels = painted.pixels;
-        if (HDC buffer = painted.dc) {
-            if (FOpaque) {
-                BitBlt(target, 0, 0, pixels.width, pixels.height, buffer, 0, 0, SRCCOPY);
-            } else {
-                BLENDFUNCTION blend {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-                AlphaBlend(target, 0, 0, pixels.width, pixels.height, buffer, 0, 0, pixels.width, pixels.height, blend);
-            }
+    RECT client {};
+    GetClientRect(FWindow, &client);
+    PeerEvents* control = Events();
+    if (control && FBuffer.Resize(client.right, client.bottom)) {
+        control->PeerPaint(FBuffer.Handle());
+        if (FOpaque) {
+            BitBlt(target, 0, 0, client.right, client.bottom, FBuffer.Handle(), 0, 0, SRCCOPY);
+        } else {
+            BLENDFUNCTION blend {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+            AlphaBlend(target, 0, 0, client.right, client.bottom, FBuffer.Handle(), 0, 0, client.right, client.bottom,
+                blend);
         }
     }
     EndPaint(FWindow, &paint);
