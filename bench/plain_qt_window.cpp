@@ -2,8 +2,10 @@
 // program would write it. Two labels in IPA P Gothic at 12 pixels, two sliders of -300..300, and
 // below them a white panel that draws, with QPainter, the rectangle, its ellipse and the word as
 // one path, sheared by the sliders, hatched under the even-odd rule, outlined, over two dashed
-// axes. The window is centred on the screen, as the program centres its own. It runs until its
-// window is closed, like the program.
+// axes. The panel keeps 5 pixels to the window's left, right and bottom edges and 70 to its
+// top as the window is resized, as the program's anchors keep its own. The window is centred on
+// the screen, as the program centres its own. It runs until its window is closed, like the
+// program.
 
 #include <QApplication>
 #include <QLabel>
@@ -66,12 +68,28 @@ private:
     qreal FShearY = 0;
 };
 
+// The window, whose panel follows its size.
+class ShearWindow final : public QWidget {
+public:
+    void SetPanel(ShearPanel* panel) { FPanel = panel; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (FPanel)
+            FPanel->setGeometry(5, 70, width() - 10, height() - 75);
+    }
+
+private:
+    ShearPanel* FPanel = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QWidget window;
+    ShearWindow window;
     window.setWindowTitle(QString::fromUtf8("GDI+  TGPMatrix  平行四辺形の描画領域"));
     window.resize(354, 326);
     QFont font;
@@ -82,6 +100,7 @@ int main(int argc, char** argv)
     auto* panel = new ShearPanel(&window);
     panel->setGeometry(5, 70, 344, 251);
     panel->setAttribute(Qt::WA_OpaquePaintEvent);
+    window.SetPanel(panel);
     const char* captions[] = {"X 成分追加倍率", "Y 成分追加倍率"};
     QSlider* sliders[2];
     for (int row = 0; row < 2; ++row) {

@@ -11,29 +11,20 @@
 // Given paths, it starts that program in place of shearview and that reference in place of the
 // plain Qt window: two builds of the program can so be compared side by side.
 
+#include "x_program.h"
+
 #include <benchmark/benchmark.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -56,33 +47,6 @@ struct StartUp {
     double residentMB;  // VmRSS at that moment
 };
 
-double ResidentMB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return 0;
-}
-
-// The process that put the window up, as it says in _NET_WM_PID; 0 when it does not say.
-pid_t WindowPid(Display* display, Window window)
-{
-    static const Atom kPidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    pid_t pid = 0;
-    if (XGetWindowProperty(display, window, kPidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 32 && count == 1)
-        pid = pid_t(*reinterpret_cast<unsigned long*>(data));
-    if (data)
-        XFree(data);
-    return pid;
-}
-
 std::optional<unsigned long> PixelAt(Display* display, Window window, int x, int y)
 {
     XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
@@ -93,30 +57,6 @@ std::optional<unsigned long> PixelAt(Display* display, Window window, int x, int
     return pixel;
 }
 
-// Errors for windows that go away while they are looked at are expected; the rest of the run
-// goes on regardless.
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
-
-pid_t Spawn(const char* path)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(path), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, path, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? child : 0;
-}
-
-void Stop(pid_t child)
-{
-    kill(child, SIGTERM);
-    int status = 0;
-    waitpid(child, &status, 0);
-}
-
 // Starts the program, waits for its window to be mapped and then for the panel's white to show
 // in it, and ends the program again. Empty when it fails or takes longer than the time limit.
 std::optional<StartUp> StartOnce(Display* display, const char* path)
@@ -124,33 +64,26 @@ std::optional<StartUp> StartOnce(Display* display, const char* path)
     const Window root = DefaultRootWindow(display);
     XSync(display, True);  // events of earlier runs are of no interest
     const auto start = Clock::now();
-    const pid_t child = Spawn(path);
-    if (child == 0)
-        return std::nullopt;
-    std::optional<StartUp> result;
+    shear::bench::XProgram program(path);
     Window window = None;
-    while (Clock::now() - start < kTimeLimit) {
+    while (Clock::now() - start < kTimeLimit && program.Running()) {
         while (window == None && XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == root && WindowPid(display, event.xmap.window) == child)
+            if (event.type == MapNotify && event.xmap.event == root
+                && shear::bench::WindowPid(display, event.xmap.window) == program.Pid())
                 window = event.xmap.window;
         }
         if (window != None) {
             std::optional<unsigned long> pixel = PixelAt(display, window, kPanelProbeX, kPanelProbeY);
             if (pixel == kWhite) {
                 const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-                result = StartUp {seconds, ResidentMB(child)};
-                break;
+                return StartUp {seconds, program.ResidentMB()};
             }
         }
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child)
-            return std::nullopt;  // ended before it showed anything
         std::this_thread::sleep_for(kPollInterval);
     }
-    Stop(child);
-    return result;
+    return std::nullopt;  // ended before it showed anything, or took too long
 }
 
 double Median(std::vector<double> values)
@@ -167,7 +100,7 @@ void BM_WholeProcessStartup(benchmark::State& state)
         state.SkipWithError("no X server: run it under xvfb-run (see the top of whole_startup_bench.cpp)");
         return;
     }
-    XSetErrorHandler(IgnoreErrors);
+    shear::bench::IgnoreXErrors();
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
     const char* programs[] = {TheProgram, TheReference};
