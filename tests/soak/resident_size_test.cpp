@@ -1,13 +1,18 @@
 // Memory comes back after a large window. The main window, shown on a real X server, is made
 // 2400 x 1800 and then 354 x 326 again, ten times over, each size painted; the process's
-// resident size afterwards stays within 10 % of what it was once the window was first shown.
-// A large window's paint buffer (and the toolkit's window buffer) would otherwise stay with the
-// process when the allocator keeps freed blocks of that size for later.
+// resident size afterwards stays within 10 % of what it was once the window was shown at its
+// own size. So it does both where the panel paints into the window's backing store and where
+// it paints into a buffer of its own that is then copied (as a panel that is not opaque does):
+// a large window's buffers would otherwise stay with the process when the allocator keeps freed
+// blocks of that size for later, which is why a device context's own buffer is mapped from the
+// system (gdi/buffer_dc.cpp).
 
 #include "main_window_probe.h"
 
 #include <paint_watch.h>
 #include <widget_test_support.h>
+
+#include <backends/qt/painted_peer.h>
 
 #include <QGuiApplication>
 
@@ -45,10 +50,6 @@ TEST(ResidentSize, ComesBackAfterALargeWindow)
     shear::test::ShownMainWindow window;
     TForm1& form = window.Form();
     shear::bench::PaintWatch paints(vcl::test::WidgetOf(window.Panel()));
-    shear::test::SettleWindow();
-    const long start = ResidentKilobytes();
-    ASSERT_GT(start, 0);
-
     auto showAt = [&](int width, int height) {
         const int seen = paints.Paints();
         form.SetClientWidth(width);
@@ -57,18 +58,28 @@ TEST(ResidentSize, ComesBackAfterALargeWindow)
         shear::test::SettleWindow();
         ASSERT_EQ(window.Panel().Width(), width - 10);
     };
-    long largest = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        showAt(kLargeClientWidth, kLargeClientHeight);
-        largest = std::max(largest, ResidentKilobytes());
-        showAt(kClientWidth, kClientHeight);
+    for (bool throughBuffer : {false, true}) {
+        SCOPED_TRACE(throughBuffer ? "through the panel's own buffer" : "into the backing store");
+        vcl::qt::PaintedWidget::AllowBackingStorePaint(!throughBuffer);
+        window.Panel().Invalidate();
+        shear::test::SettleWindow();
+        const long start = ResidentKilobytes();
+        ASSERT_GT(start, 0);
+        long largest = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            showAt(kLargeClientWidth, kLargeClientHeight);
+            largest = std::max(largest, ResidentKilobytes());
+            showAt(kClientWidth, kClientHeight);
+        }
+        const long end = ResidentKilobytes();
+        std::printf("%s: resident size %ld kB shown, %ld kB at the largest, %ld kB after %d rounds (x %.3f)\n",
+            throughBuffer ? "through a buffer" : "into the backing store", start, largest, end, kRounds,
+            double(end) / double(start));
+        // The large window really was painted: its backing store alone comes to some 17 MB.
+        EXPECT_GT(largest, start + 12 * 1024);
+        EXPECT_LE(double(end), kAllowedGrowth * double(start));
     }
-    const long end = ResidentKilobytes();
-    std::printf("resident size: %ld kB shown, %ld kB at the largest, %ld kB after %d rounds (x %.3f)\n", start, largest,
-        end, kRounds, double(end) / double(start));
-    // The large window really was painted: its buffers alone come to some 35 MB.
-    EXPECT_GT(largest, start + 16 * 1024);
-    EXPECT_LE(double(end), kAllowedGrowth * double(start));
+    vcl::qt::PaintedWidget::AllowBackingStorePaint(true);
 }
 
 }  // namespace
