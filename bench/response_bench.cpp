@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -39,12 +40,16 @@ namespace {
 
 using shear::bench::Clock;
 using shear::bench::PanelWatch;
+using shear::bench::ProcessorSeconds;
 using shear::bench::XProgram;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 std::string TheProgram = SHEARVIEW_PROGRAM;
 std::string TheReference = PLAIN_QT_PROGRAM;
 int TheRounds = 9;
+// The X server's process (XSERVER_PID, which run_in_x_session.sh sets), whose processor time a
+// key press costs too; 0 when unknown.
+pid_t TheServer = 0;
 
 // Where the first slider's thumb is at position 0 in both windows: the middle of the slider
 // that the layout puts at 98, 8 with a size of 251 x 26.
@@ -60,6 +65,9 @@ struct Sitting {
     std::vector<double> keyMs;  // each press to its picture
     int unseen = 0;  // presses whose picture never came
     double processorMsPerPress = 0;
+    // The X server's, when its process is known: the picture put on screen, and the grab that
+    // tells it (the same for both programs).
+    double serverProcessorMsPerPress = 0;
     double dragPicturesPerSecond = 0;
     double longestDragGapMs = 0;
     double residentMB = 0;
@@ -168,10 +176,13 @@ Sitting Measure(Display* display, const std::string& command, int width, int hei
 
     const KeyCode right = XKeysymToKeycode(display, XK_Right), left = XKeysymToKeycode(display, XK_Left);
     std::vector<std::uint8_t> picture = watch.GrabFigure();
-    const double processorBefore = program.ProcessorSeconds();
+    const double processorBefore = ProcessorSeconds(program.Pid());
+    const double serverBefore = TheServer ? ProcessorSeconds(TheServer) : 0;
     for (int press = 0; press < presses; ++press)
         sitting.unseen += !TimePress(display, watch, press < presses / 2 ? right : left, picture, sitting);
-    sitting.processorMsPerPress = (program.ProcessorSeconds() - processorBefore) * 1e3 / presses;
+    sitting.processorMsPerPress = (ProcessorSeconds(program.Pid()) - processorBefore) * 1e3 / presses;
+    if (TheServer)
+        sitting.serverProcessorMsPerPress = (ProcessorSeconds(TheServer) - serverBefore) * 1e3 / presses;
 
     Drag(display, window, watch, sitting);
     watch.WaitForQuiet(std::chrono::milliseconds(100), std::chrono::seconds(5));
@@ -210,34 +221,37 @@ void BM_WholeProcessResponse(benchmark::State& state)
     XCloseDisplay(display);
 
     struct Summary {
-        double keyMs, keyP99Ms, processorMs, picturesPerSecond, gapMs, residentMB;
+        double keyMs, keyP99Ms, processorMs, serverProcessorMs, picturesPerSecond, gapMs, residentMB;
         int unseen;
     } summary[2];
     for (int which = 0; which < 2; ++which) {
-        std::vector<double> keys, processor, pictures, gaps, resident;
+        std::vector<double> keys, processor, server, pictures, gaps, resident;
         int unseen = 0;
         for (const Sitting& sitting : sittings[which]) {
             keys.insert(keys.end(), sitting.keyMs.begin(), sitting.keyMs.end());
             processor.push_back(sitting.processorMsPerPress);
+            server.push_back(sitting.serverProcessorMsPerPress);
             pictures.push_back(sitting.dragPicturesPerSecond);
             gaps.push_back(sitting.longestDragGapMs);
             resident.push_back(sitting.residentMB);
             unseen += sitting.unseen;
         }
-        summary[which] = {Median(keys), Percentile99(keys), Median(processor), Median(pictures), Median(gaps),
-            Median(resident), unseen};
+        summary[which] = {Median(keys), Percentile99(keys), Median(processor), Median(server), Median(pictures),
+            Median(gaps), Median(resident), unseen};
     }
     const Summary& ours = summary[0];
     const Summary& plain = summary[1];
     state.counters["key_ms"] = ours.keyMs;
     state.counters["key_p99_ms"] = ours.keyP99Ms;
     state.counters["cpu_ms"] = ours.processorMs;
+    state.counters["server_cpu_ms"] = ours.serverProcessorMs;
     state.counters["drag_fps"] = ours.picturesPerSecond;
     state.counters["gap_ms"] = ours.gapMs;
     state.counters["MB"] = ours.residentMB;
     state.counters["plain_key_ms"] = plain.keyMs;
     state.counters["plain_key_p99_ms"] = plain.keyP99Ms;
     state.counters["plain_cpu_ms"] = plain.processorMs;
+    state.counters["plain_server_cpu_ms"] = plain.serverProcessorMs;
     state.counters["plain_drag_fps"] = plain.picturesPerSecond;
     state.counters["plain_gap_ms"] = plain.gapMs;
     state.counters["plain_MB"] = plain.residentMB;
@@ -277,6 +291,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    if (const char* server = std::getenv("XSERVER_PID"))
+        TheServer = pid_t(std::atoi(server));
     if (!commands.empty())
         TheProgram = commands[0];
     if (commands.size() > 1)

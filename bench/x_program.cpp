@@ -128,10 +128,10 @@ double XProgram::ResidentMB() const
     return 0;
 }
 
-double XProgram::ProcessorSeconds() const
+double ProcessorSeconds(pid_t pid)
 {
     // Each thread's run time in nanoseconds (schedstat): finer than the clock ticks of stat.
-    const std::string tasks = "/proc/" + std::to_string(FPid) + "/task";
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     double seconds = 0;
     if (DIR* directory = opendir(tasks.c_str())) {
         while (const dirent* entry = readdir(directory)) {

@@ -37,12 +37,13 @@ public:
 
     // VmRSS, in MB; 0 when it cannot be read.
     double ResidentMB() const;
-    // The processor time all its threads have had, in seconds.
-    double ProcessorSeconds() const;
 
 private:
     pid_t FPid = 0;
 };
+
+// The processor time all threads of a process have had, in seconds; 0 when it cannot be read.
+double ProcessorSeconds(pid_t pid);
 
 // The process that put the window up, as it says in _NET_WM_PID; 0 when it does not say.
 pid_t WindowPid(Display* display, Window window);
