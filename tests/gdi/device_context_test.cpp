@@ -116,4 +116,25 @@ TEST(DeviceContext, FillSolidRectFillsTheClippedRectangleOnly)
     }
 }
 
+// A fill of a window's size goes past the caches, in stores of four pixels that must start
+// on a 16-byte boundary: rows of 1203 pixels start at every one of the four pixels' offsets
+// from it, and rows of 1197 filled pixels end with one to three left over.
+TEST(DeviceContext, ALargeFillTouchesEachPixelOfTheRectangleAndNoOther)
+{
+    constexpr int kWidth = 1200, kHeight = 1000, kStridePixels = 1203;
+    std::vector<std::uint32_t> pixels(std::size_t(kStridePixels) * kHeight, kSentinel);
+    HDC dc = CreateBufferDC(pixels.data(), kWidth, kHeight, kStridePixels * 4);
+    ASSERT_NE(dc, nullptr);
+    const RECT rect {1, 1, 1198, kHeight};
+    EXPECT_TRUE(FillSolidRect(dc, &rect, RGB(255, 0, 0)));
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kStridePixels; ++x) {
+            const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+            wrong += pixels[std::size_t(y) * kStridePixels + x] != (inside ? kOpaqueRed : kSentinel);
+        }
+    EXPECT_EQ(wrong, 0);
+    DeleteDC(dc);
+}
+
 }  // namespace
