@@ -5,6 +5,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vcl::qt {
 namespace {
 
@@ -13,6 +15,16 @@ namespace {
 bool HasGdiPixels(const QImage& image)
 {
     return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The paint is scaled as the picture is drawn, to within the painter's precision (it keeps the
+// scale in steps of 1/65536): a window that moves to a screen of another scale may paint once
+// at the old one.
+bool IsScale(const QTransform& transform, double scale)
+{
+    constexpr double kPainterPrecision = 1.0 / 32768;
+    return std::abs(transform.m11() - scale) <= kPainterPrecision
+        && std::abs(transform.m22() - scale) <= kPainterPrecision;
 }
 
 }  // namespace
@@ -31,15 +43,15 @@ BackingStoreView::BackingStoreView(QWidget& widget, double scale)
     auto& image = static_cast<QImage&>(*engine->paintDevice());
     const QTransform transform = painter.deviceTransform();
     const QRegion clip = engine->systemClip();
-    if (!HasGdiPixels(image) || transform.type() > QTransform::TxScale || transform.m11() <= 0
-        || transform.m22() <= 0 || clip.rectCount() != 1)
+    if (!HasGdiPixels(image) || transform.type() > QTransform::TxScale || !IsScale(transform, scale)
+        || clip.rectCount() != 1)
         return;
 
-    const QRectF covered = transform.mapRect(QRectF(0, 0, DeviceExtent(widget.width(), scale) / scale,
-        DeviceExtent(widget.height(), scale) / scale));
+    const QRectF covered = transform.mapRect(
+        QRectF(0, 0, DeviceExtent(widget.width(), scale) / scale, DeviceExtent(widget.height(), scale) / scale));
     const QPoint origin(qRound(covered.left()), qRound(covered.top()));
-    const QRect drawn(origin.x(), origin.y(), qRound(covered.right() - origin.x()),
-        qRound(covered.bottom() - origin.y()));
+    const QRect drawn(
+        origin.x(), origin.y(), qRound(covered.right() - origin.x()), qRound(covered.bottom() - origin.y()));
     const QRect view = drawn & clip.boundingRect() & image.rect();
     if (view.isEmpty() || view.topLeft() != origin)
         return;

@@ -12,9 +12,9 @@
 // of the window Qt repaints now), so the screen shows the same pixels either way at any
 // display scale. There is no view, and the picture takes a buffer of its own, when the paint
 // does not go to the window's backing store (a grab renders the widget elsewhere), when that
-// is not a raster image in gdi's pixel format, when the paint is transformed beyond a scale,
-// or when the clip leaves out the picture's top or left (its pixel (0, 0) would not be the
-// view's), or leaves nothing.
+// is not a raster image in gdi's pixel format, when the paint is transformed other than by the
+// picture's display scale, or when the clip leaves out the picture's top or left (its pixel
+// (0, 0) would not be the view's), or leaves nothing.
 
 #include <QWidget>
 
