@@ -117,13 +117,14 @@ std::vector<std::uint8_t> PanelWatch::GrabFigure() const
     std::vector<std::uint8_t> pixels;
     if (right <= left || bottom <= top)
         return pixels;
-    XImage* image = XGetImage(FDisplay, FWindow, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes,
-        ZPixmap);
+    XImage* image
+        = XGetImage(FDisplay, FWindow, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes, ZPixmap);
     if (!image)
         return pixels;
     pixels.reserve(std::size_t(right - left) * std::size_t(bottom - top) * 4);
     for (int row = 0; row < image->height; ++row) {
-        const auto* line = reinterpret_cast<const std::uint8_t*>(image->data) + std::size_t(row) * image->bytes_per_line;
+        const auto* line
+            = reinterpret_cast<const std::uint8_t*>(image->data) + std::size_t(row) * image->bytes_per_line;
         pixels.insert(pixels.end(), line, line + std::size_t(image->width) * std::size_t(image->bits_per_pixel / 8));
     }
     XDestroyImage(image);

@@ -135,7 +135,9 @@ void Drag(Display* display, Window window, PanelWatch& watch, Sitting& sitting)
             pictures.push_back(*change);
         // A triangle wave: out to the right, back past the middle to the left, and so on.
         const int phase = step % (4 * kDragReach);
-        const int offset = phase < kDragReach ? phase : phase < 3 * kDragReach ? 2 * kDragReach - phase : phase - 4 * kDragReach;
+        const int offset = phase < kDragReach ? phase
+            : phase < 3 * kDragReach          ? 2 * kDragReach - phase
+                                              : phase - 4 * kDragReach;
         XTestFakeMotionEvent(display, -1, rootX + offset, rootY, CurrentTime);
         XFlush(display);
     }

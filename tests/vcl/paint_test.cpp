@@ -232,11 +232,10 @@ TEST(PaintRoutine, ErasesOnlyTheTargetsOwnPixelsOfAWiderImage)
     control.SetBounds(0, 0, 3, 2);
     control.PaintWindow(target);
     DeleteDC(target);
-    const std::vector<std::uint32_t> expected {
-        0xFF123456u, 0, 0, 0, 0xFF123456u,
-        0xFF123456u, 0, 0, 0, 0xFF123456u,
-    };
-    EXPECT_EQ(image, expected);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(image[row * 5 + column], column >= 1 && column <= 3 ? 0u : 0xFF123456u)
+                << "at " << column << "," << row;
 }
 
 // The panel's own Paint, straight into its buffer: 40 x 30, pixels probed by hand.

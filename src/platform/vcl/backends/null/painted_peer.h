@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "paint_buffer.h"
 #include "control_peer.h"
+#include "paint_buffer.h"
 
 namespace vcl::null {
 

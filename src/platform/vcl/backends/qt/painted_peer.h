@@ -9,8 +9,8 @@
 
 #include <QWidget>
 
-#include "paint_buffer.h"
 #include "control_peer.h"
+#include "paint_buffer.h"
 
 namespace vcl::qt {
 

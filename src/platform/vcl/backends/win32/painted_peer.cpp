@@ -39,8 +39,8 @@ void PaintedPeer::Paint()
             BitBlt(target, 0, 0, client.right, client.bottom, FBuffer.Handle(), 0, 0, SRCCOPY);
         } else {
             BLENDFUNCTION blend {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            AlphaBlend(target, 0, 0, client.right, client.bottom, FBuffer.Handle(), 0, 0, client.right, client.bottom,
-                blend);
+            AlphaBlend(
+                target, 0, 0, client.right, client.bottom, FBuffer.Handle(), 0, 0, client.right, client.bottom, blend);
         }
     }
     EndPaint(FWindow, &paint);

@@ -4,8 +4,8 @@
 // off-screen buffer, a DIB section in a memory device context, which one BitBlt then copies to
 // the window; an opaque one is not erased first.
 
-#include "paint_buffer.h"
 #include "control_peer.h"
+#include "paint_buffer.h"
 
 namespace vcl::win32 {
 
