@@ -1,5 +1,6 @@
 #include "gdi.h"
 #include "device_context_p.h"
+#include "portable_paths.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +12,7 @@
 namespace {
 
 // A fill of more bytes than this is written past the processor's caches where it has the stores
-// for it (FillPixels).
+// for it (FillPixels), unless the process takes the portable paths only.
 constexpr std::size_t kStreamedFillBytes = std::size_t(4) << 20;
 
 std::uint32_t OpaquePixel(COLORREF color)
@@ -39,7 +40,7 @@ void FillPixels(const GdiPixelBuffer& buffer, const RECT& rect, COLORREF color)
     // system then reads the picture from memory all the same. Written past them (non-temporal
     // stores), a key press at 3840 x 2160 costs the program about a quarter less processor
     // time (bench/response_bench.cpp).
-    if (rowBytes * std::size_t(bottom - top) > kStreamedFillBytes) {
+    if (rowBytes * std::size_t(bottom - top) > kStreamedFillBytes && !PortablePathsOnly()) {
         const __m128i four = _mm_set1_epi32(std::int32_t(pixel));
         const std::int32_t count = right - left;
         for (std::int32_t y = top; y < bottom; ++y) {

@@ -1,22 +1,15 @@
 #include "processor_paths.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "portable_paths.h"
 
 namespace gdiplus_engine {
 
 namespace {
 
-bool PortableOnly()
-{
-    const char* portable = std::getenv("SHEARVIEW_ENGINE_PORTABLE");
-    return portable && std::strcmp(portable, "1") == 0;
-}
-
 ProcessorPaths Detect()
 {
     ProcessorPaths paths;
-    if (PortableOnly())
+    if (PortablePathsOnly())
         return paths;
 #if defined(__x86_64__)
     paths.hatchMaskedStores = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("pclmul");
