@@ -71,6 +71,7 @@ struct Sitting {
     double dragPicturesPerSecond = 0;
     double longestDragGapMs = 0;
     double residentMB = 0;
+    const char* failure = nullptr;  // what went wrong, when the sitting measured nothing
 };
 
 double Median(std::vector<double> values)
@@ -153,15 +154,17 @@ void Drag(Display* display, Window window, PanelWatch& watch, Sitting& sitting)
     sitting.longestDragGapMs = std::max(sitting.longestDragGapMs, Milliseconds(end - previous).count());
 }
 
-// One program at one client size: started, sized, pressed, dragged, ended. Empty keyMs when it
-// showed no window of that size.
+// One program at one client size: started, sized, pressed, dragged, ended. Says what failed when
+// it measured nothing.
 Sitting Measure(Display* display, const std::string& command, int width, int height, int presses)
 {
     Sitting sitting;
     XProgram program(command);
     const Window window = program.WaitForWindow(display, std::chrono::seconds(10));
-    if (window == None)
+    if (window == None) {
+        sitting.failure = "showed no window";
         return sitting;
+    }
     PanelWatch watch(display, window);
     XResizeWindow(display, window, unsigned(width), unsigned(height));
     XRaiseWindow(display, window);
@@ -172,9 +175,14 @@ Sitting Measure(Display* display, const std::string& command, int width, int hei
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         watch.ReadGeometry();
     }
-    if (!watch.Ready() || watch.ClientWidth() != width || watch.ClientHeight() != height
-        || !watch.WaitForQuiet(std::chrono::milliseconds(300), std::chrono::seconds(10)))
+    if (!watch.Ready() || watch.ClientWidth() != width || watch.ClientHeight() != height) {
+        sitting.failure = "did not take the size";
         return sitting;
+    }
+    if (!watch.WaitForQuiet(std::chrono::milliseconds(300), std::chrono::seconds(10))) {
+        sitting.failure = "never stopped changing its window";
+        return sitting;
+    }
 
     const KeyCode right = XKeysymToKeycode(display, XK_Right), left = XKeysymToKeycode(display, XK_Left);
     std::vector<std::uint8_t> picture = watch.GrabFigure();
@@ -185,6 +193,10 @@ Sitting Measure(Display* display, const std::string& command, int width, int hei
     sitting.processorMsPerPress = (ProcessorSeconds(program.Pid()) - processorBefore) * 1e3 / presses;
     if (TheServer)
         sitting.serverProcessorMsPerPress = (ProcessorSeconds(TheServer) - serverBefore) * 1e3 / presses;
+    if (sitting.keyMs.empty()) {
+        sitting.failure = "showed no new picture for any key press";
+        return sitting;
+    }
 
     Drag(display, window, watch, sitting);
     watch.WaitForQuiet(std::chrono::milliseconds(100), std::chrono::seconds(5));
@@ -206,13 +218,25 @@ void BM_WholeProcessResponse(benchmark::State& state)
     shear::bench::IgnoreXErrors();
     const std::string* programs[] = {&TheProgram, &TheReference};
     std::vector<Sitting> sittings[2];
+    // A sitting that fails (on a busy machine a start can take longer than its limits) is made
+    // again, twice at most; how often that happened is reported.
+    constexpr int kAttempts = 3;
+    int again = 0;
     for (auto _ : state) {
         for (int round = 0; round < TheRounds; ++round)
             for (int turn = 0; turn < 2; ++turn) {
                 const int which = (round + turn) % 2;
-                Sitting sitting = Measure(display, *programs[which], width, height, presses);
-                if (sitting.keyMs.empty()) {
-                    state.SkipWithError((*programs[which] + " showed no window of that size, or no picture").c_str());
+                Sitting sitting;
+                for (int attempt = 0; attempt < kAttempts; ++attempt) {
+                    sitting = Measure(display, *programs[which], width, height, presses);
+                    if (!sitting.failure)
+                        break;
+                    std::fprintf(
+                        stderr, "%s at %d x %d %s\n", programs[which]->c_str(), width, height, sitting.failure);
+                    ++again;
+                }
+                if (sitting.failure) {
+                    state.SkipWithError((*programs[which] + " " + sitting.failure).c_str());
                     XCloseDisplay(display);
                     return;
                 }
@@ -264,6 +288,7 @@ void BM_WholeProcessResponse(benchmark::State& state)
     state.counters["x_gap"] = ours.gapMs / plain.gapMs;
     state.counters["x_MB"] = ours.residentMB / plain.residentMB;
     state.counters["unseen"] = ours.unseen + plain.unseen;
+    state.counters["made_again"] = again;
 }
 
 }  // namespace
