@@ -226,12 +226,66 @@ def startup_rows():
     ]
 
 
-# The whole-process benchmark against plain Qt (key press to the new picture on the X server,
-# pictures per second while dragging, CPU per press, resident memory, at 354 x 326 and
-# 3840 x 2160; the program to be ahead of plain Qt on each) gets its rows here once it lands.
-# Until then its results are listed under "Other results" with their counters.
+def ratios_within(case, bounds):
+    """Each named ratio of a case on the right side of its bound: (counter, "<=" or ">=", limit)."""
+    def budget(results):
+        counters = results[case].counters if case in results else {}
+        if any(counter not in counters for counter, _, _ in bounds):
+            return None
+        met = all(counters[c] <= limit if side == "<=" else counters[c] >= limit for c, side, limit in bounds)
+        return ", ".join(f"{c} {counters[c]:.3f} {side} {limit:g}" for c, side, limit in bounds), met
+    return budget
+
+
+def counters_text(case, template):
+    def figure(results):
+        if case not in results:
+            return None
+        try:
+            return template.format(**results[case].counters)
+        except KeyError:
+            return None
+    return figure
+
+
+# The whole-process benchmark against plain Qt, each case a client size and the key presses
+# measured there. The budgets are those of the Budgets table: at 3840 x 2160 the program well
+# ahead of plain Qt, at the window's own size ahead, and its memory close at every size.
 def whole_process_rows():
-    return []
+    rows = []
+    sizes = ((354, 326, 200, "ahead"), (1920, 1080, 20, None), (3840, 2160, 200, "well ahead"),
+             (7680, 4320, 20, None))
+    for width, height, presses, lead in sizes:
+        case = f"BM_WholeProcessResponse/{width}/{height}/{presses}"
+        size = f"{width} x {height}"
+        key_bounds = {"ahead": (("x_key", "<=", 1), ("x_key_p99", "<=", 1)),
+                      "well ahead": (("x_key", "<=", 0.8), ("x_key_p99", "<=", 0.8))}.get(lead, ())
+        cpu_bounds = {"ahead": (("x_cpu", "<=", 1),), "well ahead": (("x_cpu", "<=", 0.8),)}.get(lead, ())
+        drag_bounds = (("x_drag_fps", ">=", 1.2),) if lead == "well ahead" else ()
+
+        def budget(bounds):
+            return ratios_within(case, bounds) if bounds else (lambda results: ("", None))
+
+        rows += [
+            Row(f"`{case}`", f"{size}: a key press to the new picture on the X server, median and 99th "
+                f"percentile of {presses} presses a round, against plain Qt",
+                counters_text(case, "{key_ms:.2f} / {key_p99_ms:.2f} ms against {plain_key_ms:.2f} / "
+                              "{plain_key_p99_ms:.2f} ms"),
+                budget(key_bounds), (case,)),
+            Row("", f"{size}: processor time a key press costs the program (and the X server)",
+                counters_text(case, "{cpu_ms:.2f} ms ({server_cpu_ms:.2f}) against {plain_cpu_ms:.2f} ms "
+                              "({plain_server_cpu_ms:.2f})"),
+                budget(cpu_bounds)),
+            Row("", f"{size}: pictures a second while a thumb is dragged a pixel a millisecond, and the "
+                "longest gap between them",
+                counters_text(case, "{drag_fps:.0f}, {gap_ms:.1f} ms against {plain_drag_fps:.0f}, "
+                              "{plain_gap_ms:.1f} ms"),
+                budget(drag_bounds)),
+            Row("", f"{size}: resident memory",
+                counters_text(case, "{MB:.1f} MB against {plain_MB:.1f} MB"),
+                budget((("x_MB", "<=", 1.05),))),
+        ]
+    return rows
 
 
 SECTIONS = [
