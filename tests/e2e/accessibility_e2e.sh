@@ -72,14 +72,16 @@ both='Sheared 0.75 across, minus 0.50 down. Leans right, slopes up. Word drawn.'
 centre='The top left corner stays at the centre'
 
 check "the window is a frame named by its caption" has 1 "  frame \"$caption\""
+check "which holds one client area, unnamed (as a Windows window holds its client), and it the controls" \
+    has 1 '    filler ""'
 check "the first slider is named by its label, points at it, reads the factor 0, speaks the picture" \
-    has 1 "    slider \"$x_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared\" labelled-by: label \"$x_name\""
+    has 1 "      slider \"$x_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared\" labelled-by: label \"$x_name\""
 check "the second slider likewise" \
-    has 1 "    slider \"$y_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared\" labelled-by: label \"$y_name\""
-check "the first label points at its slider" has 1 "    label \"$x_name\" label-for: slider \"$x_name\""
-check "the second label points at its slider" has 1 "    label \"$y_name\" label-for: slider \"$y_name\""
+    has 1 "      slider \"$y_name\" value 0 (-3 .. 3, step 0.01) description \"$unsheared\" labelled-by: label \"$y_name\""
+check "the first label points at its slider" has 1 "      label \"$x_name\" label-for: slider \"$x_name\""
+check "the second label points at its slider" has 1 "      label \"$y_name\" label-for: slider \"$y_name\""
 check "the panel is an image, named, described unsheared" \
-    has 1 "    image \"$area\" description \"x becomes x plus 0.00 times y, and y becomes y plus 0.00 times x. $centre, the top right corner lands 130 right, the bottom right corner 130 right and 100 down, and the bottom left corner 100 down. $word\""
+    has 1 "      image \"$area\" description \"x becomes x plus 0.00 times y, and y becomes y plus 0.00 times x. $centre, the top right corner lands 130 right, the bottom right corner 130 right and 100 down, and the bottom left corner 100 down. $word\""
 
 check "75 presses of Right: 75 value announcements, none naming an object in place of the value" \
     has 2 "slider \"$x_name\" announced property-change:accessible-value 75 times"
@@ -91,9 +93,9 @@ check "75 presses of Right: the second slider's summary too" \
     has 2 "slider \"$y_name\" announced property-change:accessible-description 1 times"
 check "nothing else was announced" test "$(part 2 | wc -l)" -eq 4
 check "the first slider reads 0.75 and speaks the picture's new shear" \
-    has 3 "    slider \"$x_name\" value 0.75 (-3 .. 3, step 0.01) description \"$leaning\" labelled-by: label \"$x_name\""
+    has 3 "      slider \"$x_name\" value 0.75 (-3 .. 3, step 0.01) description \"$leaning\" labelled-by: label \"$x_name\""
 check "the description follows the factor" \
-    has 3 "    image \"$area\" description \"x becomes x plus 0.75 times y, and y becomes y plus 0.00 times x. $centre, the top right corner lands 130 right, the bottom right corner 205 right and 100 down, and the bottom left corner 75 right and 100 down. $word\""
+    has 3 "      image \"$area\" description \"x becomes x plus 0.75 times y, and y becomes y plus 0.00 times x. $centre, the top right corner lands 130 right, the bottom right corner 205 right and 100 down, and the bottom left corner 75 right and 100 down. $word\""
 
 check "a value set over the bus: one value announcement" \
     has 4 "slider \"$y_name\" announced property-change:accessible-value 1 times"
@@ -102,9 +104,9 @@ check "a value set over the bus: one description announcement" \
 check "a value set over the bus: the second slider's summary once" \
     has 4 "slider \"$y_name\" announced property-change:accessible-description 1 times"
 check "the second slider reads -0.5 and speaks the picture's new shear" \
-    has 5 "    slider \"$y_name\" value -0.5 (-3 .. 3, step 0.01) description \"$both\" labelled-by: label \"$y_name\""
+    has 5 "      slider \"$y_name\" value -0.5 (-3 .. 3, step 0.01) description \"$both\" labelled-by: label \"$y_name\""
 check "the program's handler ran: the description follows the new factor" \
-    has 5 "    image \"$area\" description \"x becomes x plus 0.75 times y, and y becomes y minus 0.50 times x. $centre, the top right corner lands 130 right and 65 up, the bottom right corner 205 right and 35 down, and the bottom left corner 75 right and 100 down. $word\""
+    has 5 "      image \"$area\" description \"x becomes x plus 0.75 times y, and y becomes y minus 0.50 times x. $centre, the top right corner lands 130 right and 65 up, the bottom right corner 205 right and 35 down, and the bottom left corner 75 right and 100 down. $word\""
 
 # --- The window sent to the back and brought to the front again: it is announced inactive,
 # then active, once each (Qt lets a focus that comes back at once go unannounced, hence the

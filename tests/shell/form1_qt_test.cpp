@@ -185,7 +185,9 @@ TEST_F(Form1Test, AScreenReaderSeesTheWindowTheLabelledSlidersAndADescribedPictu
     QAccessibleInterface& window = AccessibleOf(*Form1);
     EXPECT_EQ(window.role(), QAccessible::Window);
     EXPECT_EQ(window.text(QAccessible::Name), Q(u"GDI+  TGPMatrix  平行四辺形の描画領域"));
-    EXPECT_EQ(window.childCount(), 5);
+    // Its one client area holds the two labels, the two sliders and the picture.
+    ASSERT_EQ(window.childCount(), 1);
+    EXPECT_EQ(window.child(0)->childCount(), 5);
 
     for (auto [slider, label] : {std::pair {Form1->TrackBar1, Form1->Label1}, {Form1->TrackBar2, Form1->Label2}}) {
         SCOPED_TRACE(Q(label->Caption()).toStdString());

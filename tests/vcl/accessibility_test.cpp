@@ -84,6 +84,24 @@ TEST_F(AccessibleForm, RolesOfTheControls)
     EXPECT_EQ(AccessibleOf(*panel).role(), QAccessible::Client);
 }
 
+// As a Windows window holds its client: one client area, unnamed, that holds the controls and
+// fills the window as it is resized (a control beyond it would be cut off).
+TEST_F(AccessibleForm, FormHoldsItsControlsInOneClientAreaThatFillsIt)
+{
+    AddLabel(10, 80, u"Label");
+    QAccessibleInterface& form = AccessibleOf(*FForm);
+    ASSERT_EQ(form.childCount(), 1);
+    QAccessibleInterface* clientArea = form.child(0);
+    EXPECT_EQ(clientArea->role(), QAccessible::Client);
+    EXPECT_EQ(clientArea->text(QAccessible::Name), QString());
+    EXPECT_EQ(clientArea->childCount(), 2);
+    EXPECT_EQ(AccessibleOf(*FSlider).parent(), clientArea);
+
+    vcl::test::ResizeByUser(*FForm, 600, 500);
+    EXPECT_EQ(clientArea->rect(), form.rect());
+    EXPECT_EQ(clientArea->rect().size(), QSize(600, 500));
+}
+
 TEST_F(AccessibleForm, FormIsNamedByItsCaption)
 {
     FForm->SetCaption(u"GDI+  TGPMatrix  平行四辺形の描画領域");

@@ -25,12 +25,20 @@ class QtPeer {
 public:
     virtual ~QtPeer() = default;
     virtual QWidget* Widget() const = 0;
+    // Where the windows of the control's children go: its own widget, but a form's client area.
+    virtual QWidget* ClientArea() const { return Widget(); }
 };
 
 inline QWidget* WidgetOfPeer(ControlPeer* peer)
 {
     auto* qtPeer = dynamic_cast<QtPeer*>(peer);
     return qtPeer ? qtPeer->Widget() : nullptr;
+}
+
+inline QWidget* ClientAreaOfPeer(ControlPeer* peer)
+{
+    auto* qtPeer = dynamic_cast<QtPeer*>(peer);
+    return qtPeer ? qtPeer->ClientArea() : nullptr;
 }
 
 template<class Interface>
@@ -60,7 +68,7 @@ public:
     void SetParent(ControlPeer* parent) override
     {
         QRect geometry = FWidget->geometry();
-        FWidget->setParent(WidgetOfPeer(parent));
+        FWidget->setParent(ClientAreaOfPeer(parent));
         FWidget->setGeometry(geometry);
     }
     void SetBounds(int left, int top, int width, int height) override

@@ -9,7 +9,8 @@ namespace vcl::qt {
 
 FormWindow::FormWindow()
     : QWidget(nullptr, WindowFlagsFor(TBorderIcons() << biSystemMenu)),
-      FLateFrame(*this, [this] { ReportGeometry(); })
+      FLateFrame(*this, [this] { ReportGeometry(); }),
+      FClientArea(new QWidget(this))
 {
     setAutoFillBackground(true);
 }
@@ -32,6 +33,7 @@ void FormWindow::moveEvent(QMoveEvent* event)
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    FClientArea->setGeometry(rect());
     ReportGeometry();
 }
 

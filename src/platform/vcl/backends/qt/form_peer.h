@@ -2,6 +2,13 @@
 
 // A form's window: a top-level QWidget whose client area is the form's. It reports moves,
 // resizes and the close box to the form, and follows a frame that comes late (late_frame.h).
+//
+// The form's controls stand in a child widget that fills the window, its client area, so that
+// assistive technology reads a frame holding one client area (a filler) that holds the
+// controls, as it reads a Windows window (the window, then its client) or a QMainWindow (the
+// window, then its central widget). A screen reader may look through the frame's children on
+// every change it presents: Orca does, for dialogs it should mention, with two requests to the
+// program for each child, so a step of a slider costs it three requests there, not eleven.
 
 #include <QWidget>
 
@@ -22,6 +29,8 @@ public:
     void Placed(int left, int top) { FLateFrame.Placed({left, top}); }
     // The form is being placed by its Position before the window system has told the frame.
     void PlaceAgainWhenFramed();
+    // Where the form's controls go; it fills the window.
+    QWidget* ClientArea() const { return FClientArea; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,6 +46,7 @@ private:
     const ControlPeer* FPeer = nullptr;
     bool FApplyingBounds = false;
     LateFrame FLateFrame;
+    QWidget* FClientArea;
 };
 
 class FormWindowPeer final : public WinWidgetPeer<FormPeer> {
@@ -44,6 +54,7 @@ public:
     explicit FormWindowPeer(PeerEvents& events);
 
     void SetParent(ControlPeer*) override { }
+    QWidget* ClientArea() const override { return FWindow->ClientArea(); }
     // left and top place the frame; width and height are the frame's, the client area is
     // smaller by the frame the window system draws (none until it has told).
     void SetBounds(int left, int top, int width, int height) override;
