@@ -33,13 +33,7 @@ event_times() {  # event_times <first line>
 }
 
 turn() {  # turn <label> <binary>
-    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$2" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    window=""
-    wait_for 20 find_window || { echo "FAILED: no window of $1 appeared"; cat "$work/app.log"; exit 1; }
-    find_window
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
-    sleep 3  # Orca has read the window and its first slider
+    open_for_orca "$1" "$2" || exit 1
     local line=$(($(wc -l <"$debug") + 1))
     local mark=$(spoken | wc -l)
     xdotool key --window "$window" --delay 20 --repeat 75 Right

@@ -1,4 +1,4 @@
-# Shared by the tests and the benchmark that listen to the program through Orca, headless: the
+# Shared by the tests and the benchmarks that listen to the program through Orca, headless: the
 # accessibility session (accessibility_session.sh), speech-dispatcher with its dummy voice and
 # its sound sent to ALSA's null device (Orca exits when it cannot reach a speech server), and
 # Orca under orca_launcher.py, which writes what Orca says to a file line by line.
@@ -6,7 +6,7 @@
 # Sourced, after which start_orca_session <orca_launcher.py> <record> starts it all: the record
 # is Orca's whole debug file ("all") or only what Orca says and how long each event took it
 # ("speech", Orca as users run it). `debug` is then that file, and spoken, said, said_after and
-# times_said_after read what Orca said from it.
+# times_said_after read what Orca said from it; open_for_orca starts a program for Orca to hear.
 
 source "$(dirname "${BASH_SOURCE[0]}")/accessibility_session.sh"
 
@@ -54,4 +54,17 @@ said_after() {  # said_after <n> <text>: among the utterances after the first n
 }
 times_said_after() {  # times_said_after <n> <text>: how often, after the first n
     spoken | tail -n +"$(($1 + 1))" | grep -cxF -- "$2"
+}
+
+# For the benchmarks: starts the program in English on Qt's X platform, focuses its window and
+# gives Orca the time to read the window and its first slider. Sets app_pid and window; fails
+# with a message when no window appears.
+open_for_orca() {  # open_for_orca <label> <binary>
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$2" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    window=""
+    wait_for 20 find_window || { echo "FAILED: no window of $1 appeared"; cat "$work/app.log"; return 1; }
+    find_window
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+    sleep 3
 }
