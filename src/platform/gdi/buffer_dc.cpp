@@ -8,6 +8,8 @@
 
 #include "device_context_p.h"
 #include "gdi.h"
+#include "paint_record_p.h"
+#include "pixel_fill.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ struct HDC__ {
     GdiPixelBuffer buffer;
     OwnedPixels owned;  // null when the caller owns the memory
     double scale = 1.0;
+    PaintRecord record;
 };
 
 HDC CreateBufferDC(void* bits, std::int32_t width, std::int32_t height, std::int32_t stride)
@@ -85,9 +88,53 @@ bool DeleteMemoryDC(HDC dc) { return DeleteDC(dc); }
 
 bool GetDCPixelBuffer(HDC dc, GdiPixelBuffer* out)
 {
+    if (!GetDCDrawingBuffer(dc, out))
+        return false;
+    dc->record.Forget();
+    return true;
+}
+
+bool GetDCDrawingBuffer(HDC dc, GdiPixelBuffer* out)
+{
     if (!dc || !out)
         return false;
     *out = dc->buffer;
+    return true;
+}
+
+bool GetDCPaintRecord(HDC dc, GdiPaintRecord* out)
+{
+    if (!dc || !out)
+        return false;
+    *out = dc->record.Record();
+    return true;
+}
+
+bool SetDCPaintRecord(HDC dc, const GdiPaintRecord* record)
+{
+    if (!dc || !record || !PaintRecord::IsValid(*record, dc->buffer.width, dc->buffer.height))
+        return false;
+    dc->record.Vouch(*record);
+    return true;
+}
+
+bool NoteDCDrawn(HDC dc, const RECT* bounds)
+{
+    if (!dc)
+        return false;
+    if (bounds)
+        dc->record.Drew(ClippedToBuffer(*bounds, dc->buffer));
+    else
+        dc->record.Forget();
+    return true;
+}
+
+bool FillPixelBufferRect(HDC dc, const RECT& rect, COLORREF color)
+{
+    const RECT clipped = ClippedToBuffer(rect, dc->buffer);
+    if (clipped.left < clipped.right && clipped.top < clipped.bottom)
+        dc->record.Fill(clipped, dc->buffer.width, dc->buffer.height, color,
+            [&](const RECT& part) { FillPixels(dc->buffer, part, color); });
     return true;
 }
 

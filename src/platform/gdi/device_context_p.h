@@ -11,6 +11,11 @@ constexpr bool IsValidDCSize(std::int32_t width, std::int32_t height)
     return width >= 0 && height >= 0 && width <= kMaxDCSide && height <= kMaxDCSide;
 }
 
+// Fills the part of rect inside the buffer of a device context that has a pixel buffer of the
+// layer's format, and notes the fill in its paint record where it keeps one; false, writing
+// nothing, when it has no such buffer.
+bool FillPixelBufferRect(HDC dc, const RECT& rect, COLORREF color);
+
 // Fills rect (not empty, not inverted) on a device context that has no pixel buffer of the
 // layer's format; false when the system cannot, or has no such device contexts.
 bool FillWithoutPixelBuffer(HDC dc, const RECT& rect, COLORREF color);

@@ -7,6 +7,7 @@
 
 #include "device_context_p.h"
 #include "gdi.h"
+#include "pixel_fill.h"
 
 namespace {
 
@@ -114,4 +115,13 @@ bool FillWithoutPixelBuffer(HDC dc, const RECT& rect, COLORREF color)
     bool filled = FillRect(dc, &rect, brush) != 0;
     DeleteObject(brush);
     return filled;
+}
+
+bool FillPixelBufferRect(HDC dc, const RECT& rect, COLORREF color)
+{
+    GdiPixelBuffer buffer {};
+    if (!GetDCPixelBuffer(dc, &buffer))
+        return false;
+    FillPixels(buffer, ClippedToBuffer(rect, buffer), color);
+    return true;
 }

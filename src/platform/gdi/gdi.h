@@ -85,7 +85,8 @@ HDC CreateMemoryDC(std::int32_t width, std::int32_t height);
 bool DeleteMemoryDC(HDC dc);
 
 // Reads what the device context draws into. False for a null handle or null out, and for a
-// device context without a buffer in the layer's pixel format (on Windows, a window's).
+// device context without a buffer in the layer's pixel format (on Windows, a window's). Elsewhere
+// it gives up the device context's paint record (above).
 bool GetDCPixelBuffer(HDC dc, GdiPixelBuffer* out);
 
 // The display scale a device context is drawn for: how many device pixels one logical pixel
@@ -113,3 +114,47 @@ std::int32_t DeviceExtent(std::int32_t logical, double scale);
 // handle or null rect. On Windows a device context without a pixel buffer (a window's) is
 // filled by the system.
 bool FillSolidRect(HDC dc, const RECT* rect, COLORREF color);
+
+#ifndef _WIN32
+
+// What a device context knows of its pixels, so that a fill of the whole buffer over a picture
+// painted there before writes only where that picture drew over its background. (Not on
+// Windows, where a window's paint goes to a memory device context and is copied whole.)
+//
+// The record starts when one opaque colour fills the whole buffer. From then on it notes where
+// each write may have gone: a fill of part of the buffer by its rectangle, a call of a drawing
+// layer by the device bounds that layer gives for it (NoteDCDrawn). While it is known, every
+// pixel outside drawn[0..count) holds background. It is given up, and stays unknown until the
+// next fill of the whole buffer, on a write whose bounds are unknown, on more rectangles than
+// it holds (a rectangle inside another is not counted), and when the pixels are handed out
+// (GetDCPixelBuffer), since whoever has them may write them anywhere.
+constexpr std::int32_t kMaxPaintRecordRects = 16;
+
+struct GdiPaintRecord {
+    bool known;
+    COLORREF background;
+    std::int32_t count;
+    RECT drawn[kMaxPaintRecordRects];  // inside the buffer, none empty
+};
+
+// False for a null handle or null out.
+bool GetDCPaintRecord(HDC dc, GdiPaintRecord* out);
+
+// Tells a device context that its pixels hold what record says: the record another device
+// context over the same pixels ended with, when nothing has written them since. The next fill
+// of the whole buffer with record.background then writes only the drawn rectangles; without
+// this, every fill writes all of its rectangle. False, changing nothing, for a null handle or
+// record, or a record that is not one GetDCPaintRecord could give (a count out of range, a
+// rectangle empty or outside the buffer).
+bool SetDCPaintRecord(HDC dc, const GdiPaintRecord* record);
+
+// Notes that a drawing call may have written the pixels inside bounds (device pixels; the part
+// outside the buffer is left out). Null bounds: it may have written anywhere, and the record
+// is given up. False for a null handle.
+bool NoteDCDrawn(HDC dc, const RECT* bounds);
+
+// The pixels, as GetDCPixelBuffer reads them, for a drawing layer that notes every write with
+// NoteDCDrawn: the record is kept.
+bool GetDCDrawingBuffer(HDC dc, GdiPixelBuffer* out);
+
+#endif
