@@ -1,6 +1,7 @@
 #include "wide_stroke.h"
 
 #include "geometry/dash_pattern.h"
+#include "raster/drawn_bounds.h"
 
 #include <algorithm>
 #include <array>
@@ -82,6 +83,9 @@ Status Stroke(EngineState& engine, const GpGraphics& graphics, const PathData& p
     const CairoLibrary* cairo = LoadedCairo();
     if (!cr || !cairo)
         return GenericError;
+    // Half the band on each side of the path, and at a join the miter, up to the limit's
+    // multiple of that (a square cap's corner reaches less far).
+    NoteDrawn(graphics, path, toDevice, band.deviceWidth / 2 * kMiterLimit);
 
     // Pixel centres on integer coordinates: Cairo's pixel (0, 0) is centred on (0.5, 0.5).
     const Affine& w = toDevice;

@@ -17,9 +17,9 @@ GpStatus WINGDIPAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics)
         if (!hdc)
             return OutOfMemory;
         GdiPixelBuffer buffer {};
-        if (!GetDCPixelBuffer(hdc, &buffer))
+        if (!GetDCDrawingBuffer(hdc, &buffer))
             return InvalidParameter;
-        *graphics = new GpGraphics {buffer, Affine {}, float(GetDCScale(hdc))};
+        *graphics = new GpGraphics {hdc, buffer, Affine {}, float(GetDCScale(hdc))};
         return Ok;
     });
 }

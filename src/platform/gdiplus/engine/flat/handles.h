@@ -14,8 +14,10 @@
 #include <cstdint>
 
 // World coordinates are the device context's logical pixels; its display scale maps them to the
-// buffer's device pixels after the world transform.
+// buffer's device pixels after the world transform. The device context outlives the graphics,
+// as GDI+ asks of its callers: every drawing call tells it where it drew (raster/drawn_bounds.h).
 struct GpGraphics {
+    HDC dc;
     GdiPixelBuffer buffer;  // read from the device context when the graphics was made
     gdiplus_engine::Affine world;
     float scale = 1.0f;  // the device context's display scale, read with the buffer

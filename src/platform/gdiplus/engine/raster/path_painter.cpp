@@ -1,6 +1,7 @@
 #include "path_painter.h"
 
 #include "cairo/wide_stroke.h"
+#include "drawn_bounds.h"
 #include "geometry/dash_pattern.h"
 #include "hatch_paint.h"
 #include "hatch_parity_rows.h"
@@ -36,6 +37,7 @@ Status FillPathOnDevice(
     Affine toDevice;
     if (!graphics.ToDevice(&toDevice))
         return ValueOverflow;
+    NoteDrawn(graphics, path, toDevice, 0.0);
     FlattenPath(path, toDevice, GuardBox(buffer), engine.flat);
     const HatchTileView tile = ScaledHatch(brush.colors, graphics.scale, engine.scaledHatch);
     if (fillMode == FillModeAlternate && HatchParityRows::CanPaint(tile)) {
@@ -66,6 +68,7 @@ Status DrawPathOnDevice(EngineState& engine, const GpGraphics& graphics, const G
     if (graphics.scale > kOnePixel)
         return StrokeScaledHairline(engine, graphics, pen, path, toDevice);
 
+    NoteDrawn(graphics, path, toDevice, 0.0);
     FlattenPath(path, toDevice, GuardBox(buffer), engine.flat);
     StaircasePen staircase(buffer, Premultiply(pen.color), DashRuns(pen.dashStyle));
     for (const FlatFigure& figure : engine.flat.figures)
