@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 
@@ -25,6 +26,15 @@ bool IsScale(const QTransform& transform, double scale)
     constexpr double kPainterPrecision = 1.0 / 32768;
     return std::abs(transform.m11() - scale) <= kPainterPrecision
         && std::abs(transform.m22() - scale) <= kPainterPrecision;
+}
+
+// A window whose pixels have alpha, which Qt clears to transparent wherever it repaints before
+// the widgets there paint. (An opaque window's image may have an alpha channel all the same:
+// X11's is premultiplied ARGB32, painted faster than RGB32, with alpha left at 255.)
+bool Translucent(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return window.testAttribute(Qt::WA_TranslucentBackground) || !handle || handle->format().hasAlpha();
 }
 
 }  // namespace
@@ -52,7 +62,8 @@ BackingStoreView::BackingStoreView(QWidget& widget, double scale)
     const QPoint origin(qRound(covered.left()), qRound(covered.top()));
     const QRect drawn(
         origin.x(), origin.y(), qRound(covered.right() - origin.x()), qRound(covered.bottom() - origin.y()));
-    const QRect view = drawn & clip.boundingRect() & image.rect();
+    const QRect shown = drawn & image.rect();
+    const QRect view = shown & clip.boundingRect();
     if (view.isEmpty() || view.topLeft() != origin)
         return;
     // The painter has the image to itself (bits() makes no copy now) and writes nothing more.
@@ -62,6 +73,8 @@ BackingStoreView::BackingStoreView(QWidget& widget, double scale)
         DeleteDC(FDC);
         FDC = nullptr;
     }
+    FPixels = {image.cacheKey() >> 32, bits, image.bytesPerLine(), view, scale};
+    FLasting = view == shown && !Translucent(*widget.window());
 }
 
 BackingStoreView::~BackingStoreView()

@@ -22,6 +22,20 @@
 
 namespace vcl::qt {
 
+// Which pixels a view is over: two views are over the same pixels of the same image exactly
+// when these are equal.
+struct ViewedPixels {
+    // A new image never has the serial number of another, the high half of its cache key (the
+    // low half counts the writes to it).
+    qint64 image = 0;
+    const uchar* bits = nullptr;
+    qsizetype stride = 0;
+    QRect rect;  // in the image's device pixels
+    double scale = 0;
+
+    bool operator==(const ViewedPixels&) const = default;
+};
+
 class BackingStoreView {
 public:
     // During the widget's paint event: the view for a picture drawn at this display scale.
@@ -32,9 +46,18 @@ public:
 
     // Null without a view.
     HDC Handle() const { return FDC; }
+    // What the view is over, once there is one.
+    const ViewedPixels& Pixels() const { return FPixels; }
+    // Whether the pixels still hold this paint's picture when the next paint begins, unless
+    // something else paints there: the paint is not clipped to a part of what the image holds
+    // of the widget, and the window is not translucent (Qt clears a translucent window's
+    // pixels to transparent wherever it repaints).
+    bool Lasting() const { return FLasting; }
 
 private:
     HDC FDC = nullptr;
+    ViewedPixels FPixels;
+    bool FLasting = false;
 };
 
 }  // namespace vcl::qt

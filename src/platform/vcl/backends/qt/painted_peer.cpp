@@ -24,8 +24,10 @@ void PaintedWidget::AllowBackingStorePaint(bool allowed) { BackingStorePaintAllo
 void PaintedWidget::paintEvent(QPaintEvent*)
 {
     PeerEvents* control = FPeer ? FPeer->Events() : nullptr;
-    if (!control)
+    if (!control) {
+        FLastPicture.Forget();
         return;
+    }
     // At a display scale the picture is in device pixels, so it is drawn at the screen's own
     // resolution.
     const qreal scale = devicePixelRatioF();
@@ -34,10 +36,13 @@ void PaintedWidget::paintEvent(QPaintEvent*)
     if (FOpaque && BackingStorePaintAllowed) {
         BackingStoreView view(*this, scale);
         if (view.Handle()) {
+            FLastPicture.Offer(view);
             control->PeerPaint(view.Handle());
+            FLastPicture.Keep(view, *this);
             return;
         }
     }
+    FLastPicture.Forget();
     PaintThroughBuffer(*control, scale);
 }
 
