@@ -73,7 +73,7 @@ BackingStoreView::BackingStoreView(QWidget& widget, double scale)
         DeleteDC(FDC);
         FDC = nullptr;
     }
-    FPixels = {image.cacheKey() >> 32, bits, image.bytesPerLine(), view, scale};
+    FPixels = {bits, image.bytesPerLine(), image.size(), view, scale};
     FLasting = view == shown && !Translucent(*widget.window());
 }
 

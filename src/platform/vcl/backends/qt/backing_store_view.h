@@ -22,14 +22,16 @@
 
 namespace vcl::qt {
 
-// Which pixels a view is over: two views are over the same pixels of the same image exactly
-// when these are equal.
+// Which pixels a view is over: two views are over the same pixels when these are equal. Not the
+// image's serial number: at a display scale the image a painter reaches is a new one over the
+// same pixels on every paint (the backing store wraps the platform's image for the scale). The
+// platform's image is made anew only with a new size, or a new native window, which the widgets
+// are told of (widget_changes.h); and whatever image holds the window's pixels, Qt keeps them
+// from one paint to the next, since it repaints only the parts of a window that changed.
 struct ViewedPixels {
-    // A new image never has the serial number of another, the high half of its cache key (the
-    // low half counts the writes to it).
-    qint64 image = 0;
     const uchar* bits = nullptr;
     qsizetype stride = 0;
+    QSize image;  // the whole image's, in device pixels
     QRect rect;  // in the image's device pixels
     double scale = 0;
 

@@ -27,6 +27,8 @@ protected:
         case QEvent::ParentChange:
         case QEvent::ChildAdded:
         case QEvent::ChildRemoved:
+        case QEvent::WinIdChange:
+        case QEvent::ScreenChangeInternal:
             FChanges += watched->isWidgetType();
             break;
         default:

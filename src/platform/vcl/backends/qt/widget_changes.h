@@ -3,8 +3,9 @@
 // Qt only (a window of Windows keeps its memory device context and copies it whole): a count of
 // the changes to the application's widgets after which one may have painted over another's
 // pixels in a window's backing store, so that a painted widget knows whether the picture it
-// left there may still stand (last_picture.h). A widget shown, hidden, moved, resized, restacked
-// or given another parent counts, and so does a child added to or removed from one.
+// left there may still stand (last_picture.h). A widget shown, hidden, moved, resized, restacked,
+// given another parent, another native window or another screen counts, and so does a child
+// added to or removed from one.
 
 #include <cstdint>
 
