@@ -86,7 +86,8 @@ bool DeleteMemoryDC(HDC dc);
 
 // Reads what the device context draws into. False for a null handle or null out, and for a
 // device context without a buffer in the layer's pixel format (on Windows, a window's). Elsewhere
-// it gives up the device context's paint record (above).
+// it gives up the device context's paint record (GdiPaintRecord, below): whoever has the pixels
+// may write them anywhere.
 bool GetDCPixelBuffer(HDC dc, GdiPixelBuffer* out);
 
 // The display scale a device context is drawn for: how many device pixels one logical pixel

@@ -13,8 +13,7 @@ bool OthersPaintOver(const QWidget& widget)
         if (child->isWidgetType() && static_cast<const QWidget*>(child)->isVisible())
             return true;
     const QRect area(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
-    for (const QWidget* inner = &widget; !inner->isWindow() && inner->parentWidget();
-         inner = inner->parentWidget()) {
+    for (const QWidget* inner = &widget; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget()) {
         const QWidget& parent = *inner->parentWidget();
         for (const QObject* child : parent.children()) {
             if (child == inner || !child->isWidgetType())

@@ -6,13 +6,13 @@
 // device context it painted through knows where that picture drew over its background (gdi.h,
 // GdiPaintRecord); a fill of the same background over the whole view then need write only
 // there. That holds only while nothing else has written those pixels, which is the widget's to
-// judge: the next view must be over the same pixels of the same image (ViewedPixels: no new
-// image, no other place, size, stride or display scale), both paints must hold the widget's
-// whole picture and last (BackingStoreView::Lasting: no paint clipped to a part, no image that
-// Qt clears), no other widget may paint over it (no child shown in it, no widget shown over
-// it), and no widget of the application may have been shown, hidden, moved, resized,
-// restacked or reparented in between (widget_changes.h). Anything else, and the paint fills
-// its whole background as a first paint does.
+// judge: the next view must be over the same pixels (ViewedPixels: the same address, stride,
+// image size, place and display scale), both paints must hold the widget's whole picture and
+// last (BackingStoreView::Lasting: no paint clipped to a part, no image that Qt clears), no
+// other widget may paint over it (no child shown in it, no widget shown over it), and no widget
+// of the application may have been shown, hidden, moved, resized, restacked or reparented in
+// between (widget_changes.h). Anything else, and the paint fills its whole background as a
+// first paint does.
 
 #include <QWidget>
 

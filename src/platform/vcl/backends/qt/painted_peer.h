@@ -3,8 +3,8 @@
 // The window of a control that paints itself. On each paint event an opaque control paints
 // straight into the window's backing store (backing_store_view.h), which Qt then flushes to
 // the screen, starting from the picture its last paint left there where that still stands
-// (last_picture.h). Where the picture cannot go there (a control that is not opaque, drawn over its
-// parent's background; a paint that renders the widget elsewhere, as a grab does; a backing
+// (last_picture.h). Where the picture cannot go there (a control that is not opaque, drawn over
+// its parent's background; a paint that renders the widget elsewhere, as a grab does; a backing
 // store that is no raster image), the control paints into the widget's own buffer, which is
 // then copied: as is when the control is opaque, over the parent's background otherwise.
 
