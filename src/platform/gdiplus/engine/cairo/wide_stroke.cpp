@@ -76,8 +76,8 @@ struct Band {
 Status Stroke(EngineState& engine, const GpGraphics& graphics, const PathData& path, const Affine& toDevice,
     const Band& band, ARGB color)
 {
-    if (!toDevice.IsInvertible() || (band.cairoMaps && !CairoCanInvert(toDevice))
-        || !std::isfinite(band.deviceWidth) || !BandFitsCairo(path, toDevice, band.deviceWidth))
+    if (!toDevice.IsInvertible() || (band.cairoMaps && !CairoCanInvert(toDevice)) || !std::isfinite(band.deviceWidth)
+        || !BandFitsCairo(path, toDevice, band.deviceWidth))
         return ValueOverflow;
     cairo_t* cr = engine.target.Bind(graphics.buffer);
     const CairoLibrary* cairo = LoadedCairo();
