@@ -1,11 +1,11 @@
 #include "ellipse_points.h"
+#include "fixture_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,24 +15,15 @@ namespace {
 
 constexpr const char* kFixture = "tests/fixtures/ellipse/ellipse-points.txt";
 
-[[noreturn]] void Malformed(int line, const std::string& what)
-{
-    throw std::runtime_error(std::string(kFixture) + ":" + std::to_string(line) + ": " + what);
-}
-
 // Blocks of a box's line ("x y width height") and one line per point ("x y type"), separated
 // by empty lines; comments start with "#".
 std::vector<EllipsePath> ReadEllipses()
 {
-    std::ifstream file(kFixture);
-    if (!file)
-        throw std::runtime_error(std::string(kFixture) + ": cannot be read (tests run from the source tree)");
+    FixtureLines file(kFixture);
     std::vector<EllipsePath> ellipses;
     std::string text;
     bool inBlock = false;
-    for (int line = 1; std::getline(file, text); ++line) {
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
+    while (file.Next(text)) {
         if (!text.empty() && text.front() == '#')
             continue;
         if (text.empty()) {
@@ -43,7 +34,7 @@ std::vector<EllipsePath> ReadEllipses()
         if (!inBlock) {
             EllipsePath ellipse;
             if (!(fields >> ellipse.box.x >> ellipse.box.y >> ellipse.box.width >> ellipse.box.height))
-                Malformed(line, "not a box (x y width height): " + text);
+                file.Malformed("not a box (x y width height): " + text);
             ellipses.push_back(ellipse);
             inBlock = true;
             continue;
@@ -51,12 +42,12 @@ std::vector<EllipsePath> ReadEllipses()
         GpPointF point;
         int type = 0;
         if (!(fields >> point.X >> point.Y >> type) || type < 0 || type > 0xFF)
-            Malformed(line, "not a point (x y type): " + text);
+            file.Malformed("not a point (x y type): " + text);
         ellipses.back().points.push_back(point);
         ellipses.back().types.push_back(BYTE(type));
     }
     if (ellipses.empty())
-        throw std::runtime_error(std::string(kFixture) + ": no ellipse recorded");
+        file.Fails("no ellipse recorded");
     return ellipses;
 }
 
